@@ -1,0 +1,15 @@
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+find_package(SQLite3 REQUIRED)
+find_package(Threads REQUIRED)
+foreach(package CLI11 fmt glm GTest nlohmann_json spdlog yaml-cpp)
+  find_package(${package} CONFIG REQUIRED)
+endforeach()
+
+# Debian ships Recast without a package file.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(recast INTERFACE)
+target_include_directories(recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(recast INTERFACE Recast Detour DetourCrowd)

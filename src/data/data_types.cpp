@@ -1,0 +1,3 @@
+#include "data/data_types.h"
+
+void AddDataTypes([[maybe_unused]] Types& types) {}

@@ -1,0 +1,208 @@
+#include "engine/content/documents.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/app.h"
+#include "engine/core/per_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Document {
+  std::string path;
+  Node node;
+};
+
+struct Library {
+  std::map<std::string, std::string> provided;
+  std::map<std::string, std::vector<Document>> parsed;
+  std::map<std::string, std::optional<Node>> resolved;
+  std::set<std::string> resolving;
+};
+
+std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().generic_string(); }
+
+const std::vector<Document>& Parsed(const std::string& file) {
+  auto& parsed = PerRun<Library>().parsed;
+  if (const auto known = parsed.find(file); known != parsed.end()) return known->second;
+
+  std::vector<Document> documents;
+  if (const auto text = Documents::ReadFile(file)) {
+    Node root = Node::Parse(*text, file);
+    if (root.kind == Node::Kind::List) {
+      for (Node& item : root.items)
+        documents.push_back({FolderOf(file) + "/" + item.At("name").Text(), std::move(item)});
+    } else {
+      if (!root.Find("name")) root.Ensure("name", Node::Kind::Scalar).text = fs::path(file).stem();
+      documents.push_back({fs::path(file).replace_extension().generic_string(), std::move(root)});
+    }
+  }
+  return parsed[file] = std::move(documents);
+}
+
+const Node* FindWritten(const std::string& path) {
+  const auto findIn = [&](const std::string& file) -> const Node* {
+    const auto& documents = Parsed(file);
+    const auto found = std::ranges::find(documents, path, &Document::path);
+    return found == documents.end() ? nullptr : &found->node;
+  };
+  if (const Node* own = findIn(path + ".yaml")) return own;
+  const std::string folder = FolderOf(path);
+  for (const std::string& file : Documents::Files(folder, ".yaml")) {
+    if (const Node* found = FolderOf(file) == folder ? findIn(file) : nullptr) return found;
+  }
+  return nullptr;
+}
+
+void Merge(Node& base, const Node& over) {
+  if (base.kind != Node::Kind::Map || over.kind != Node::Kind::Map) {
+    base = over;
+    return;
+  }
+  base.place = over.place;
+  for (const Node& entry : over.items) Merge(base.Ensure(entry.key, Node::Kind::Null), entry);
+}
+
+bool IsNamed(const Node& object, std::string_view name) {
+  const Node* own = object.Find("name");
+  return own && own->text == name;
+}
+
+Node* FindChild(Node& object, std::string_view path, size_t among = SIZE_MAX) {
+  Node* children = object.Find("children");
+  const size_t slash = path.find('/');
+  for (size_t i = 0; children && i < std::min(among, children->items.size()); ++i) {
+    Node& child = children->items[i];
+    if (!IsNamed(child, path.substr(0, slash))) continue;
+    return slash == std::string_view::npos ? &child : FindChild(child, path.substr(slash + 1));
+  }
+  return nullptr;
+}
+
+void Remove(Node& object, const Node& name) {
+  if (object.Find(name.Text())) return object.Erase(name.text);
+  auto& children = object.Ensure("children", Node::Kind::List).items;
+  if (std::erase_if(children, [&](const Node& child) { return IsNamed(child, name.text); }) == 0) {
+    name.Fail(fmt::format("there is no '{}' to remove", name.text));
+  }
+}
+
+void Overlay(Node& object, const Node& over);
+
+void OverlayChildren(Node& object, const Node& children) {
+  // Only inherited children can be overridden, so an object's own may share a name.
+  const size_t inherited = object.Ensure("children", Node::Kind::List).items.size();
+  for (const Node& child : children.List()) {
+    const Node* name = child.Find("name");
+    Node* existing = name ? FindChild(object, name->Text(), inherited) : nullptr;
+    if (!existing) {
+      if (name && name->text.find('/') != std::string::npos)
+        name->Fail(fmt::format("there is no '{}' to override", name->text));
+      object.Find("children")->items.push_back(Documents::Resolve(child));
+      continue;
+    }
+    const Node ownName = existing->At("name");
+    if (child.Find("use")) {
+      *existing = Documents::Resolve(child);
+    } else {
+      Overlay(*existing, child);
+    }
+    *existing->Find("name") = ownName;
+  }
+}
+
+void Overlay(Node& object, const Node& over) {
+  object.kind = Node::Kind::Map;
+  object.place = over.place;
+  if (const Node* removals = over.Find("remove")) {
+    for (const Node& name : removals->List()) Remove(object, name);
+  }
+  for (const Node& entry : over.Map()) {
+    if (entry.key == "children") {
+      OverlayChildren(object, entry);
+    } else if (entry.key != "use" && entry.key != "remove") {
+      Merge(object.Ensure(entry.key, Node::Kind::Null), entry);
+    }
+  }
+}
+
+}  // namespace
+
+Node Documents::Resolve(const Node& node) {
+  Node object;
+  if (const Node* use = node.Find("use")) {
+    if (PerRun<Library>().resolving.contains(use->Text())) use->Fail(fmt::format("'{}' uses itself", use->text));
+    const Node* used = Find(use->text);
+    if (!used) use->Fail(fmt::format("there is no '{}' to use", use->text));
+    object = *used;
+  }
+  Overlay(object, node);
+  return object;
+}
+
+const Node* Documents::Find(const std::string& path) {
+  auto& library = PerRun<Library>();
+  auto known = library.resolved.find(path);
+  if (known == library.resolved.end()) {
+    std::optional<Node> node;
+    if (const Node* written = FindWritten(path)) {
+      library.resolving.insert(path);
+      try {
+        node = Resolve(*written);
+      } catch (const ContentError&) {
+        library.resolving.erase(path);
+        throw;
+      }
+      library.resolving.erase(path);
+    }
+    known = library.resolved.emplace(path, std::move(node)).first;
+  }
+  return known->second ? &*known->second : nullptr;
+}
+
+std::vector<std::string> Documents::ListIn(const std::string& file) {
+  std::vector<std::string> paths;
+  for (const Document& document : Parsed(file)) paths.push_back(document.path);
+  return paths;
+}
+
+std::vector<std::string> Documents::List(const std::string& folder) {
+  std::vector<std::string> paths;
+  for (const std::string& file : Files(folder, ".yaml")) std::ranges::move(ListIn(file), std::back_inserter(paths));
+  return paths;
+}
+
+std::vector<std::string> Documents::Files(const std::string& folder, const std::string& extension) {
+  std::set<std::string> files;
+  const fs::path root = App::Options().assetsDir;
+  std::error_code noSuchFolder;
+  for (const auto& entry : fs::recursive_directory_iterator(root / folder, noSuchFolder)) {
+    if (entry.path().extension() == extension) files.insert(entry.path().lexically_relative(root).generic_string());
+  }
+  for (const auto& [file, text] : PerRun<Library>().provided) {
+    if ((folder.empty() || file.starts_with(folder + "/")) && file.ends_with(extension)) files.insert(file);
+  }
+  return {files.begin(), files.end()};
+}
+
+std::optional<std::string> Documents::ReadFile(const std::string& file) {
+  const auto& provided = PerRun<Library>().provided;
+  if (const auto found = provided.find(file); found != provided.end()) return found->second;
+  std::ifstream stream(fs::path(App::Options().assetsDir) / file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return std::move(text).str();
+}
+
+void Documents::Provide(const std::string& file, std::string text) {
+  PerRun<Library>().provided[file] = std::move(text);
+}

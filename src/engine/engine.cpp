@@ -1,0 +1,81 @@
+#include "engine/engine.h"
+
+#include <filesystem>
+
+#include "engine/content/scenes.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/engine_types.h"
+
+Engine::RunScope::RunScope() { Run::End(); }
+Engine::RunScope::~RunScope() { Run::End(); }
+
+Engine::Engine(RunOptions options) {
+  std::error_code error;
+  std::filesystem::create_directories(options.dataDir, error);
+  if (error)
+    throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", options.dataDir, error.message()));
+
+  Log::Open(options.dataDir + "/game.log", options.echoLogFrom);
+  Random::Source() = RandomSource(options.seed);
+  Time::SetUtc(options.now);
+  App::SetOptions(std::move(options));
+  AddEngineTypes(Types::Get());
+}
+
+Engine::~Engine() { Quit(); }
+
+void Engine::Frame(double realSeconds, const Action& draw) {
+  Time::BeginFrame(realSeconds);
+  // [input and UI events]
+
+  Lifecycle::RunStarts();
+  while (Time::TakeFixedStep()) {
+    Lifecycle::RunFixedUpdates();
+    // [triggers]
+  }
+  Lifecycle::RunUpdates();
+  Routines::ResumeDue();
+  // [tweens, animation]
+
+  // [particles]
+
+  // [navigation]
+  Lifecycle::RunLateUpdates();
+  // [UI layout]
+
+  if (draw) draw();
+  Routines::ResumeAtEndOfFrame();
+  Lifecycle::RemoveDoomed();
+  AdvanceScenes();
+}
+
+void Engine::LoadScene(const std::string& name) {
+  Scenes::Load(name);
+  AdvanceScenes();
+}
+
+void Engine::AdvanceScenes() {
+  // A scene that sends the player on as it starts is never shown.
+  while (Scenes::AdvanceLoads()) {
+    // [UI layout]
+    Lifecycle::RunStarts();
+    if (!Scenes::HasDirectLoad()) return;
+  }
+}
+
+void Engine::Suspend() { App::OnSuspend()(); }
+
+bool Engine::Quit() {
+  if (std::exchange(hasQuit_, true)) return true;
+  // The scene goes first: what its components hand over as they leave is then saved with the rest.
+  for (const bool persistent : {false, true}) {
+    if (persistent) Suspend();
+    for (const auto& top : Object::Stage().Children()) {
+      if (persistent || !top->IsPersistent()) top->Destroy();
+    }
+    Lifecycle::RemoveDoomed();
+  }
+  return true;
+}

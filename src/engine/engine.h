@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/app.h"
+
+// One run of the game, from opening its data folder to closing it. Only one exists at a time; when it
+// goes, all state of the run goes with it.
+class Engine {
+ public:
+  // Throws, with one line for the player, when the data folder cannot be used.
+  explicit Engine(RunOptions options);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  // Runs one frame that covers `realSeconds`. `draw` is called at the point where it can be drawn.
+  void Frame(double realSeconds, const Action& draw = {});
+  // Brings in a scene between two frames, and starts it.
+  void LoadScene(const std::string& name);
+
+  // The game has gone to the background.
+  void Suspend();
+  // Ends the game in order. False when progress could not be saved. The destructor does it otherwise.
+  bool Quit();
+
+ private:
+  void AdvanceScenes();
+
+  // First, so that the run's state is cleared even when the constructor throws.
+  struct RunScope {
+    RunScope();
+    ~RunScope();
+  } scope_;
+  bool hasQuit_ = false;
+};

@@ -1,0 +1,3 @@
+#include "platform/platform_types.h"
+
+void AddPlatformTypes([[maybe_unused]] Types& types) {}
