@@ -2,17 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/delayed_call.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/object.h"
-
-namespace {
-
-Routine DelayedCall(Wait wait, Action action) {
-  co_await wait;
-  if (action) action();
-}
-
-}  // namespace
 
 Vec3 Component::Position() const { return owner_->Position(); }
 

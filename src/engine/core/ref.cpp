@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/type_name.h"
+
 namespace {
 
 std::vector<uint32_t> freeSlots;
@@ -14,10 +16,14 @@ uint32_t lastSerial = 0;
 
 }  // namespace
 
-std::string TypeName(const std::type_info& type) {
+std::string QualifiedTypeName(const std::type_info& type) {
   const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                          std::free);
-  const std::string name = demangled ? demangled.get() : type.name();
+  return demangled ? demangled.get() : type.name();
+}
+
+std::string TypeName(const std::type_info& type) {
+  const std::string name = QualifiedTypeName(type);
   const size_t scope = name.rfind("::", name.find('<'));
   return scope == std::string::npos ? name : name.substr(scope + 2);
 }
