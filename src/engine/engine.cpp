@@ -1,23 +1,21 @@
 #include "engine/engine.h"
 
-#include <filesystem>
-
 #include "engine/content/scenes.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/engine_types.h"
+#include "engine/store/data_folder.h"
+#include "engine/store/prefs.h"
 
 Engine::RunScope::RunScope() { Run::End(); }
 Engine::RunScope::~RunScope() { Run::End(); }
 
 Engine::Engine(RunOptions options) {
-  std::error_code error;
-  std::filesystem::create_directories(options.dataDir, error);
-  if (error)
-    throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", options.dataDir, error.message()));
-
+  // First, so that a second copy of the game leaves the running one's log alone.
+  ClaimDataFolder(options.dataDir);
   Log::Open(options.dataDir + "/game.log", options.echoLogFrom);
+  Prefs::Open(options.dataDir);
   Random::Source() = RandomSource(options.seed);
   Time::SetUtc(options.now);
   App::SetOptions(std::move(options));
@@ -65,17 +63,20 @@ void Engine::AdvanceScenes() {
   }
 }
 
-void Engine::Suspend() { App::OnSuspend()(); }
+void Engine::Suspend() {
+  App::OnSuspend()();
+  Prefs::Commit();
+}
 
 bool Engine::Quit() {
   if (std::exchange(hasQuit_, true)) return true;
   // The scene goes first: what its components hand over as they leave is then saved with the rest.
   for (const bool persistent : {false, true}) {
-    if (persistent) Suspend();
+    if (persistent) App::OnSuspend()();
     for (const auto& top : Object::Stage().Children()) {
       if (persistent || !top->IsPersistent()) top->Destroy();
     }
     Lifecycle::RemoveDoomed();
   }
-  return true;
+  return Prefs::Commit();
 }

@@ -1,6 +1,9 @@
 #include "engine/engine_types.h"
 
-void AddEngineTypes([[maybe_unused]] Types& types) {
+#include "engine/audio/audio_source.h"
+#include "engine/words/terms.h"
+
+void AddEngineTypes(Types& types) {
   // Drawing.
 
   // Animation.
@@ -10,6 +13,8 @@ void AddEngineTypes([[maybe_unused]] Types& types) {
   // Triggers and navigation.
 
   // Sound.
+  types.Add<AudioSource>();
 
   // Words and dialogue.
+  types.rules.push_back(CheckTerms);
 }
