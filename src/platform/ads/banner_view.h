@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "platform/ads/house_ads.h"
+
+ENUM(AdSize, Banner, Leaderboard, MediumRectangle);
+ENUM(AdPosition, TopLeft, Top, TopRight, Center, BottomLeft, Bottom, BottomRight);
+
+// A strip that lies over every scene from Show until the view is destroyed. A tap opens a full-screen card.
+// Its events are raised on the main loop, and end with the view.
+class BannerView {
+ public:
+  struct Events {
+    std::function<void(const AdValue&)> onPaid;
+    Action onOpened;
+    Action onClosed;
+    Action onLoaded;
+    std::function<void(const std::string&)> onLoadFailed;
+  };
+
+  // All five events must be set.
+  BannerView(AdSize size, AdPosition position, Events events);
+  BannerView(const BannerView&) = delete;
+  BannerView& operator=(const BannerView&) = delete;
+  ~BannerView();
+
+  void Load();
+  void Show();
+
+ private:
+  AdSize size_;
+  AdPosition position_;
+  // Whatever answers later holds this weakly.
+  std::shared_ptr<Events> events_;
+  Ref<Object> strip_;
+};
