@@ -34,7 +34,7 @@ class Group final : public Component, public LookModifier, public HitFilter {
 };
 
 // Nothing here or below is seen or hit outside the object's box.
-class Clip : public Component, public LookModifier, public HitFilter {
+class Clipper : public Component, public LookModifier, public HitFilter {
  public:
   void Modify(Look& look) const override;
   bool AllowsHit(Vec2 screenPoint) const override;

@@ -9,7 +9,7 @@
 //   ScrollView: {content: Content}
 //   children:
 //     - {name: Content, Rect: {anchor: Top, stretch: X}, Column: {fit: Y}}
-class ScrollView final : public Clip, public HitArea {
+class ScrollView final : public Clipper, public HitArea {
  public:
   Ref<Rect> content;
   Axes axes = Axes::Y;
