@@ -5,6 +5,9 @@
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/engine_types.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/prefs.h"
 
@@ -26,7 +29,8 @@ Engine::~Engine() { Quit(); }
 
 void Engine::Frame(double realSeconds, const Action& draw) {
   Time::BeginFrame(realSeconds);
-  // [input and UI events]
+  Input::BeginFrame();
+  Guarded(nullptr, Ui::DispatchPointer);
 
   Lifecycle::RunStarts();
   while (Time::TakeFixedStep()) {
@@ -41,7 +45,7 @@ void Engine::Frame(double realSeconds, const Action& draw) {
 
   // [navigation]
   Lifecycle::RunLateUpdates();
-  // [UI layout]
+  Canvas::LayOutAll();
 
   if (draw) draw();
   Routines::ResumeAtEndOfFrame();
@@ -57,8 +61,9 @@ void Engine::LoadScene(const std::string& name) {
 void Engine::AdvanceScenes() {
   // A scene that sends the player on as it starts is never shown.
   while (Scenes::AdvanceLoads()) {
-    // [UI layout]
+    Canvas::LayOutAll();
     Lifecycle::RunStarts();
+    Canvas::LayOutAll();
     if (!Scenes::HasDirectLoad()) return;
   }
 }

@@ -1,5 +1,10 @@
 #include "engine/engine_types.h"
 
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/audio/audio_source.h"
 #include "engine/words/terms.h"
 
@@ -9,6 +14,8 @@ void AddEngineTypes(Types& types) {
   // Animation.
 
   // UI.
+  types.Add<Canvas, Rect, Image, Button, Group, Clip, ScrollView, PointerShield>();
+  types.Add<Row, Column, Grid, IgnoreLayout, FitText>();
 
   // Triggers and navigation.
 

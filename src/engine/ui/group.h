@@ -7,7 +7,8 @@
 // How an object under a canvas, and all below it, is drawn.
 struct Look {
   Affine toScreen;
-  float opacity = 1;
+  // Multiplies every colour.
+  Color tint;
   // In screen pixels.
   std::optional<Bounds> clip;
 };
@@ -27,7 +28,7 @@ class Group final : public Component, public LookModifier, public HitFilter {
   float alpha = 1;
   bool blocksPointer = true;
 
-  void Modify(Look& look) const override { look.opacity *= Clamp01(alpha); }
+  void Modify(Look& look) const override { look.tint.a *= Clamp01(alpha); }
   bool AllowsHit(Vec2) const override { return blocksPointer; }
 
   FIELDS(Group, alpha, blocksPointer)

@@ -69,6 +69,9 @@ class Grid final : public Layout {
   FIELDS(Grid, cell, spacing, columns, centerLastRow)
 };
 
+// Settles the boxes below an object whose own box is known.
+void LayOutChildren(const Object& parent, const Bounds& box, Inactive inactive);
+
 // Keeps an object out of its parent's layout, so that it follows its own anchor.
 class IgnoreLayout final : public Component {};
 

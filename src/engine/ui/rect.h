@@ -48,7 +48,7 @@ class Rect final : public Component {
   // In the object's own coordinates.
   Bounds Box() const;
   Bounds ScreenBounds() const { return ScreenBoundsOf(Owner()); }
-  bool Contains(Vec2 screenPoint) const { return Box().Contains(Owner().ToWorld().Inverse()(screenPoint)); }
+  bool Contains(Vec2 screenPoint) const;
 
   // The same for any object under a canvas, with a Rect or without.
   static Bounds BoxOf(const Object& object);
@@ -60,6 +60,8 @@ class Rect final : public Component {
   void PlaceIn(const Bounds& room, Anchor at);
 
  private:
+  void OnEnable() override;
+
   Vec2 stretched_{};
 
   FIELDS(Rect, size, anchor, pivot, stretch, margin)

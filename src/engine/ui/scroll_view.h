@@ -23,7 +23,7 @@ class ScrollView final : public Clipper, public HitArea {
   void Check(Findings& findings) const override;
 
   // For the pointer. Distances are screen pixels.
-  // Stops it. True when it was gliding so fast that the press meant nothing else.
+  // Catch stops it, and is true when it was gliding so fast that the press meant nothing else.
   bool Catch();
   void Drag(Vec2 pixels);
   void Release();
@@ -35,7 +35,7 @@ class ScrollView final : public Clipper, public HitArea {
 
   // Moves the content as far as the ends allow.
   void Shift(Vec2 units);
-  void Settle();
+  Vec2 ToUnits(Vec2 pixels) const;
 
   Vec2 velocity_{};
   bool dragging_ = false;

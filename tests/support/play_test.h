@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/store/prefs_file.h"
+#include "harness/harness.h"
+#include "support/scratch_folder.h"
+
+// The real game in a data folder of its own, played through the Harness's calls. A test arranges its
+// case and then calls Start. An exception that the game caught fails it, unless taken with Errors::Take().
+//   WritePref("tutorials", "[1,2]");
+//   Start();
+//   ASSERT_TRUE(WaitForText("Accept"));
+//   TapText("Accept");
+class PlayTest : public testing::Test, private ScratchFolder, public Harness {
+ protected:
+  PlayTest()
+      : Harness({.dataDir = Path(), .now = ParseUtc("2026-03-05T10:00:00Z"), .echoLogFrom = Log::Level::Silent}) {}
+
+  void TearDown() override {
+    EXPECT_TRUE(Quit());
+    EXPECT_THAT(CaughtErrors(), testing::IsEmpty());
+  }
+
+  // A row of the saved game, written while the game is closed.
+  void WritePref(const std::string& key, const PrefsFile::Value& value) {
+    PrefsFile(options.dataDir + "/prefs.db").Write({{key, value}}, {key});
+  }
+};
