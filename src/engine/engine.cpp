@@ -6,10 +6,10 @@
 #include "engine/core/random.h"
 #include "engine/engine_types.h"
 #include "engine/input/input.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/pointer.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 
 Engine::RunScope::RunScope() { Run::End(); }
 Engine::RunScope::~RunScope() { Run::End(); }

@@ -1,11 +1,11 @@
 #include "engine/engine_types.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/audio/audio_source.h"
 #include "engine/words/terms.h"
 
 void AddEngineTypes(Types& types) {

@@ -34,10 +34,11 @@ Json Convert(const FieldView& view, Json (*inner)(const FieldView&)) {
     for (const auto& [name, member] : value.members) members[name] = inner(ViewOf(member));
     return members;
   };
-  return std::visit(Overloaded{list, record, [](std::monostate) { return Json(); }, [](Entity*) { return Json(); },
-                               [](const Asset* asset) { return asset ? Json(asset->Path()) : Json(); },
-                               [](float value) { return Number(value); }, [](const auto& value) { return Json(value); }},
-                    view.value);
+  return std::visit(
+      Overloaded{list, record, [](std::monostate) { return Json(); }, [](Entity*) { return Json(); },
+                 [](const Asset* asset) { return asset ? Json(asset->Path()) : Json(); },
+                 [](float value) { return Number(value); }, [](const auto& value) { return Json(value); }},
+      view.value);
 }
 
 void AddPlainFields(Json& description, const FieldView& owner) {

@@ -102,7 +102,8 @@ void Harness::Drag(const Spot& from, const Spot& to, double seconds) {
   Down(from);
   const int steps = RoundToInt(static_cast<float>(seconds * Time::FrameRate()));
   for (int step = 1; step < steps; ++step) {
-    Input::QueueMove(from.Point() + (to.Point() - from.Point()) * (static_cast<float>(step) / static_cast<float>(steps)));
+    Input::QueueMove(from.Point() +
+                     (to.Point() - from.Point()) * (static_cast<float>(step) / static_cast<float>(steps)));
     Frames();
   }
   Move(to);
@@ -158,7 +159,8 @@ UtcTime ParseUtc(const std::string& text) {
   unsigned y = 0, m = 0, d = 0, hour = 0, minute = 0, zoneHour = 0, zoneMinute = 0;
   double second = 0;
   int used = 0;
-  const bool read = std::sscanf(text.c_str(), "%4u-%2u-%2uT%2u:%2u:%lf%n", &y, &m, &d, &hour, &minute, &second, &used) == 6;
+  const bool read =
+      std::sscanf(text.c_str(), "%4u-%2u-%2uT%2u:%2u:%lf%n", &y, &m, &d, &hour, &minute, &second, &used) == 6;
   const std::string zone = text.substr(static_cast<size_t>(used));
   char sign = '+';
   const bool zoned = zone.empty() || zone == "Z" ||

@@ -57,18 +57,23 @@ class Painter {
   float Opacity() const { return opacity_; }
   void SetOpacity(float opacity) { opacity_ = opacity; }
 
+  // Multiplies the colour of all that follows.
+  Color Tint() const { return tint_; }
+  void SetTint(Color tint) { tint_ = tint; }
+
   // The memory that textures take now.
   size_t TextureBytes() const;
 
  private:
   // Draws the part `source` of a patch, in the patch's own units, over `area`.
   void DrawPatch(const Patch& patch, const Bounds& source, const Affine& toScreen, const Bounds& area, Color color);
-  Color Faded(Color color) const { return color.WithAlpha(color.a * opacity_); }
+  Color Faded(Color color) const { return color.WithAlpha(color.a * opacity_) * tint_; }
 
   std::unique_ptr<Batch> batch_;
   std::unique_ptr<Gallery> gallery_;
   std::vector<Bounds> clips_;
   float opacity_ = 1;
+  Color tint_;
 };
 
 // The smallest upright box that holds the transformed one.

@@ -18,9 +18,8 @@ void DrawTree(const Object& object, const Affine& toScreen, Painter& painter) {
 
   painter.SetTint(look.tint);
   if (look.clip) painter.PushClip(*look.clip);
-  UiWalk::ForEachLive<Drawable>(object, [&](Drawable& drawable) {
-    Guarded(&drawable, [&] { drawable.Draw(painter, look.toScreen); });
-  });
+  UiWalk::ForEachLive<Drawable>(
+      object, [&](Drawable& drawable) { Guarded(&drawable, [&] { drawable.Draw(painter, look.toScreen); }); });
   for (const auto& child : object.Children()) {
     if (UiWalk::Enters(*child)) DrawTree(*child, look.toScreen * child->ToParent(), painter);
   }

@@ -57,9 +57,22 @@ void FitToContent(Rect& rect, float parentWidth) {
   const float innerWidth = width - layout->padding.Size().x;
   std::vector<Rect*> items;
   for (const auto& child : object.Children()) {
-    if (Rect* item = TakesPart(*child) ? Rect::Of(*child) : nullptr) FitToContent(*items.emplace_back(item), innerWidth);
+    if (Rect* item = TakesPart(*child) ? Rect::Of(*child) : nullptr)
+      FitToContent(*items.emplace_back(item), innerWidth);
   }
   Resize(rect, layout->fit, layout->Measure(items, innerWidth) + layout->padding.Size());
+}
+
+// Words can shrink to fit, so they are what gives way in a row that is too long.
+void SqueezeTexts(std::span<Rect* const> items, float excess) {
+  for (Rect* item : items) {
+    if (excess <= 0) return;
+    const FitText* fit = UiWalk::Exactly<FitText>(item->Owner());
+    if (!fit || !Includes(fit->axes, 0)) continue;
+    const float cut = std::min(excess, item->size.x);
+    item->size.x -= cut;
+    excess -= cut;
+  }
 }
 
 }  // namespace
@@ -105,6 +118,7 @@ Vec2 LineLayout::Measure(std::span<Rect* const> items, float) const {
 }
 
 void LineLayout::Arrange(std::span<Rect* const> items, const Bounds& room) const {
+  if (axis_ == 0) SqueezeTexts(items, Measure(items, 0).x - room.Size().x);
   const auto grows = [this](const Rect* item) { return Includes(item->stretch, axis_); };
   const auto growers = static_cast<float>(std::ranges::count_if(items, grows));
   Vec2 block = Measure(items, room.Size().x);

@@ -75,7 +75,8 @@ void LayOutChildren(const Object& parent, const Bounds& box, Inactive inactive);
 // Keeps an object out of its parent's layout, so that it follows its own anchor.
 class IgnoreLayout final : public Component {};
 
-// Sizes the object's Rect to its Text. The width stops at `maxWidth`, where the words wrap.
+// Sizes the object's Rect to its Text. The width stops at `maxWidth`, where the words wrap, and
+// gives way when its row is short of room.
 class FitText final : public Component {
  public:
   Axes axes = Axes::X;

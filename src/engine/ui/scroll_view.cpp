@@ -39,7 +39,8 @@ void ScrollView::ScrollTo(const Object& item) {
 }
 
 void ScrollView::Check(Findings& findings) const {
-  findings.Require(content && content->Owner().Parent() == &Owner(), Where(), "the content must be a child with a Rect");
+  findings.Require(content && content->Owner().Parent() == &Owner(), Where(),
+                   "the content must be a child with a Rect");
 }
 
 bool ScrollView::Catch() {
