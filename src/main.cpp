@@ -1,1 +1,41 @@
-int main() {}
+#include <CLI/CLI.hpp>
+
+#include "engine/audio/speaker.h"
+#include "engine/content/scenes.h"
+#include "engine/engine.h"
+#include "engine/window/desktop.h"
+#include "engine/window/window.h"
+#include "game.h"
+
+namespace {
+
+void Play(RunOptions options) {
+  Window window({.title = "Mistmarch"});
+  options.screenSize = window.ScreenSize();
+  Engine engine(options);
+  AddGameTypes();
+  window.SetIcon("Art/Icons/Avatar");
+  Speaker::OpenDevice();
+
+  engine.LoadScene(kFirstScene);
+  if (Scenes::ActiveName().empty()) throw std::runtime_error("Cannot load the first scene from " + options.assetsDir);
+  window.Run(engine);
+  if (!engine.Quit()) throw std::runtime_error("Cannot save the game in " + options.dataDir);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RunOptions options = Desktop::Options("mistmarch");
+  CLI::App cli("Mistmarch: lead an army through the fog, one card at a time.");
+  cli.set_version_flag("--version", "Mistmarch " MISTMARCH_VERSION);
+  cli.add_option("--data-dir", options.dataDir, "The folder for the saved game and the log")->capture_default_str();
+  CLI11_PARSE(cli, argc, argv);
+
+  try {
+    Play(options);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "mistmarch: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -4,6 +4,7 @@
 #include "engine/core/lifecycle.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
+#include "engine/draw/particles.h"
 #include "engine/engine_types.h"
 #include "engine/input/input.h"
 #include "engine/store/data_folder.h"
@@ -41,7 +42,7 @@ void Engine::Frame(double realSeconds, const Action& draw) {
   Routines::ResumeDue();
   // [tweens, animation]
 
-  // [particles]
+  Particles::AdvanceAll();
 
   // [navigation]
   Lifecycle::RunLateUpdates();

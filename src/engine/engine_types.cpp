@@ -1,6 +1,12 @@
 #include "engine/engine_types.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/ground_layer.h"
+#include "engine/draw/particles.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/text.h"
+#include "engine/draw/tile_layer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -10,6 +16,8 @@
 
 void AddEngineTypes(Types& types) {
   // Drawing.
+  types.Add<Camera, Drawable, GroundLayer, Particles, SortingGroup, SpriteRenderer, Text, TileLayer>();
+  types.rules.push_back(CheckGlyphsOfTerms);
 
   // Animation.
 

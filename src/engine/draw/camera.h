@@ -5,6 +5,8 @@
 // Looks straight at the world from its object's position, turned by its angle.
 class Camera : public Component {
  public:
+  static constexpr Color kNight{0.18f, 0.145f, 0.314f};
+
   // The first enabled camera on an active object, or none. Without one the world is not drawn.
   static Ref<Camera> Main();
 
@@ -21,7 +23,7 @@ class Camera : public Component {
   float size = 8;
   // On a narrow screen the camera sees more than `size` asks for, so that this width still fits.
   float minWidth = 0;
-  Color background{0.18f, 0.145f, 0.314f};
+  Color background = kNight;
 
   FIELDS(Camera, size, minWidth, background)
 };

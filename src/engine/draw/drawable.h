@@ -18,7 +18,7 @@ class Sorted : public Component {
 };
 
 // Sorts its object and all below it as one; their own orders then count only among themselves.
-class SortingGroup : public Sorted {};
+class SortingGroup final : public Sorted {};
 
 // Something that is seen while it is live, in the world or under a canvas alike.
 class Drawable : public Sorted {

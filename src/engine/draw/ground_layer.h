@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/cell_layer.h"
+#include "engine/draw/contour.h"
 
 // Draws its tiles as one smooth, rounded shape in `color`: a road, a lake, a patch of darker grass.
 // Tiles that touch only at a corner are joined.
@@ -14,11 +15,10 @@ class GroundLayer : public CellLayer {
   float edgeWidth = 8;
 
  private:
-  struct Shape;
-
   void OnTilesChanged() override { shape_.reset(); }
+  Contour TraceShape() const;
 
-  std::shared_ptr<const Shape> shape_;
+  std::optional<Contour> shape_;
 
   FIELDS(GroundLayer, edgeColor, edgeWidth)
 };

@@ -9,16 +9,16 @@
 class Sprite;
 class Gallery;
 class Batch;
+class Device;
 struct Patch;
-struct SDL_Renderer;
 
 // Draws into a window or a picture, gathering triangles into as few calls as it can. `toScreen` takes
 // art units to pixels from the bottom left of the screen, and a colour multiplies what is drawn.
 // What is out of sight costs next to nothing.
 class Painter {
  public:
-  // The renderer must outlive the painter, and the painter must not outlive the run.
-  explicit Painter(SDL_Renderer& renderer);
+  // The device must outlive the painter, and the painter must not outlive the run.
+  explicit Painter(Device& device);
   ~Painter();
 
   // A frame, with the screen's top left at that pixel of the target.
@@ -53,26 +53,25 @@ class Painter {
   const Bounds& Clip() const { return clips_.back(); }
   bool Sees(const Affine& toScreen, const Bounds& area) const;
 
-  // Multiplies the alpha of all that follows.
-  float Opacity() const { return opacity_; }
-  void SetOpacity(float opacity) { opacity_ = opacity; }
-
-  // Multiplies the colour of all that follows.
+  // Multiplies every colour that follows.
   Color Tint() const { return tint_; }
   void SetTint(Color tint) { tint_ = tint; }
 
+  // What is drawn at this scale is sharp to the pixel; other scales make do with the next of a few steps.
+  void SetNativeScale(float pixelsPerUnit);
   // The memory that textures take now.
   size_t TextureBytes() const;
 
  private:
-  // Draws the part `source` of a patch, in the patch's own units, over `area`.
-  void DrawPatch(const Patch& patch, const Bounds& source, const Affine& toScreen, const Bounds& area, Color color);
-  Color Faded(Color color) const { return color.WithAlpha(color.a * opacity_) * tint_; }
+  // Draws the part `source` of a patch over `area`, as far as that lies within `window`.
+  void DrawPatch(const Patch& patch, const Bounds& source, const Affine& toScreen, const Bounds& area,
+                 const Bounds& window, Color color);
+  void DrawQuad(const Patch& patch, const Bounds& source, const Affine& toScreen, const Bounds& area, Color color);
+  bool Shows(Color color) const { return color.a * tint_.a > 0; }
 
   std::unique_ptr<Batch> batch_;
   std::unique_ptr<Gallery> gallery_;
   std::vector<Bounds> clips_;
-  float opacity_ = 1;
   Color tint_;
 };
 

@@ -42,12 +42,11 @@ class Text : public Drawable {
   TextVAlign valign = TextVAlign::Middle;
   bool wrap = true;
   bool shrink = true;
-  // In art units, centred on the object. It counts where there is no Rect.
+  // In art units, centred on the object. It counts where there is no Rect; a side of 0 sets no limit.
   std::optional<Vec2> box;
 
  private:
-  std::optional<Bounds> Area() const;
-  const TextLayout& Layout(const std::optional<Bounds>& area) const;
+  const TextLayout& Layout() const;
 
   std::string text_;
   std::string term_;
@@ -55,3 +54,6 @@ class Text : public Drawable {
 
   FIELDS(Text, text_, term_, size, outline, outlineColor, align, valign, wrap, shrink, box)
 };
+
+// For check-content: the font has every character of every term, in each language.
+void CheckGlyphsOfTerms(Findings& findings);

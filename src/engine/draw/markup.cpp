@@ -1,0 +1,81 @@
+#include "engine/draw/markup.h"
+
+#include <bit>
+#include <charconv>
+
+namespace {
+
+constexpr char32_t kReplacement = 0xfffd;
+
+// The game's own shades, which read inside an ink outline.
+constexpr std::pair<std::string_view, std::string_view> kNamedColors[] = {
+    {"red", "#ff6b6b"},    {"green", "#7be05a"},  {"blue", "#5cb4ff"},  {"yellow", "#ffd84a"},
+    {"orange", "#ffa23c"}, {"purple", "#b77bff"}, {"white", "#ffffff"}, {"black", "#2b2140"}};
+
+std::optional<Color> ParseColor(std::string_view value) {
+  for (const auto& [name, hex] : kNamedColors) {
+    if (value == name) value = hex;
+  }
+  if (!value.starts_with('#') || (value.size() != 7 && value.size() != 9)) return std::nullopt;
+  uint32_t bits = 0;
+  const char* end = value.data() + value.size();
+  if (std::from_chars(value.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
+  if (value.size() == 7) bits = bits << 8 | 0xff;
+  const auto channel = [&](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
+  return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+// Takes a tag off the front of the text, if one is there, and applies it to the colours in force.
+bool TakeTag(std::string_view& text, std::vector<Color>& colors) {
+  constexpr std::string_view kOpening = "<color=";
+  if (text.starts_with("</color>")) {
+    if (!colors.empty()) colors.pop_back();
+  } else if (text.starts_with(kOpening) && text.find('>') != text.npos) {
+    std::string value(text.substr(kOpening.size(), text.find('>') - kOpening.size()));
+    std::erase_if(value, [](char c) { return c == '"' || c == '\'' || c == '/' || c == ' '; });
+    const std::optional<Color> color = ParseColor(value);
+    if (!color) return false;
+    colors.push_back(*color);
+  } else {
+    return false;
+  }
+  text.remove_prefix(text.find('>') + 1);
+  return true;
+}
+
+char32_t TakeCharacter(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  text.remove_prefix(1);
+  const int length = std::countl_one(lead);
+  if (length == 0) return lead;
+  if (length == 1 || length > 4) return kReplacement;
+  char32_t character = lead & (0x7f >> length);
+  for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
+    if (text.empty() || (text.front() & 0xc0) != 0x80) return kReplacement;
+    character = character << 6 | (text.front() & 0x3f);
+  }
+  return character;
+}
+
+}  // namespace
+
+std::vector<Letter> Markup::Parse(std::string_view text) {
+  std::vector<Letter> letters;
+  std::vector<Color> colors;
+  while (!text.empty()) {
+    if (!TakeTag(text, colors))
+      letters.push_back({TakeCharacter(text), colors.empty() ? std::nullopt : std::optional(colors.back())});
+  }
+  return letters;
+}
+
+std::string Markup::Strip(std::string_view text) {
+  std::string plain;
+  std::vector<Color> colors;
+  while (!text.empty()) {
+    if (TakeTag(text, colors)) continue;
+    plain += text.front();
+    text.remove_prefix(1);
+  }
+  return plain;
+}

@@ -1,0 +1,34 @@
+#include "engine/window/desktop.h"
+
+#include <SDL_locale.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string DataHome() {
+  if (const std::string chosen = Environment("XDG_DATA_HOME"); !chosen.empty()) return chosen;
+  return Environment("HOME") + "/.local/share";
+}
+
+}  // namespace
+
+UtcTime Desktop::Now() { return std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now()); }
+
+RunOptions Desktop::Options(const std::string& folderName) {
+  RunOptions options{.dataDir = DataHome() + '/' + folderName,
+                     .seed = std::random_device()(),
+                     .now = Now(),
+                     .echoLogFrom = Log::Level::Warning};
+  if (SDL_Locale* preferred = SDL_GetPreferredLocales()) {
+    if (preferred->language) options.systemLanguage = preferred->language;
+    SDL_free(preferred);
+  }
+  return options;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/app.h"
+
+// What a real run takes from the player's machine.
+namespace Desktop {
+
+UtcTime Now();
+// The clock, a fresh seed, the player's language, and `folderName` in the standard place for data.
+RunOptions Options(const std::string& folderName);
+
+}  // namespace Desktop
