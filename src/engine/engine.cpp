@@ -1,5 +1,8 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
+#include "engine/animation/tween.h"
 #include "engine/content/scenes.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/per_run.h"
@@ -7,6 +10,8 @@
 #include "engine/draw/particles.h"
 #include "engine/engine_types.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/trigger.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
@@ -36,15 +41,17 @@ void Engine::Frame(double realSeconds, const Action& draw) {
   Lifecycle::RunStarts();
   while (Time::TakeFixedStep()) {
     Lifecycle::RunFixedUpdates();
-    // [triggers]
+    Trigger::StepAll();
   }
   Lifecycle::RunUpdates();
   Routines::ResumeDue();
-  // [tweens, animation]
+  Tweens::Step();
+  Animator::StepAll();
+  Rig::StepAll();
 
   Particles::AdvanceAll();
 
-  // [navigation]
+  NavAgent::StepAll();
   Lifecycle::RunLateUpdates();
   Canvas::LayOutAll();
 

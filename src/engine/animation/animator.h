@@ -85,11 +85,17 @@ class Animator : public Component {
 
   // One object that the current state moves.
   struct Puppet {
-    void Apply(const Pose& pose);
-
     Ref<Object> object;
     Driven x, y, angle, scaleX, scaleY;
-    std::vector<std::pair<Ref<Drawable>, Driven>> alphas;
+    // Indices into `fades_`.
+    std::vector<size_t> fades;
+  };
+
+  // One Drawable that the current state fades. Puppets above one another share it.
+  struct Fade {
+    Ref<Drawable> drawable;
+    Driven alpha;
+    float factor = 1;
   };
 
   void OnEnable() override;
@@ -98,9 +104,10 @@ class Animator : public Component {
   void Step();
   void Begin();
   void Enter(const State& state);
+  // At rest without a time.
+  void Show(std::optional<float> time);
   void Release();
   bool Applies(const Transition& transition) const;
-  Ref<Object> FindTarget(const Channels& channels) const;
 
   Node loop;
   Node once;
@@ -118,6 +125,7 @@ class Animator : public Component {
   Ref<Rig> rig_;
   // One for each entry of the clip's keys.
   std::vector<Puppet> puppets_;
+  std::vector<Fade> fades_;
   Roster<Animator>::Seat seat_;
 
   FIELDS(Animator, loop, once, start, states, transitions, speed, realTime, kInspectOnly, state_)

@@ -6,6 +6,7 @@
 
 // Walks its own object over the NavGround, round obstacles and other agents, so it belongs on a unit's
 // root. It changes x and y only, and only while it has a destination: one that stands is never pushed.
+// One that others have held up for a second squeezes through them.
 //   NavAgent: {speed: 3, radius: 0.25}
 // Switching it off and on is cheap. While off it leaves the object alone and ignores destinations, and
 // it comes back with none. If something else moves the object, it carries on from there; from off the
@@ -26,6 +27,9 @@ class NavAgent : public Component {
   // The point that it is heading straight for; its own position without a path.
   Vec3 NextCorner() const;
 
+  // For the loop.
+  static void StepAll();
+
   float speed = 1;
   float radius = 0.15f;
   float acceleration = 12;
@@ -41,6 +45,7 @@ class NavAgent : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  bool IsAt(Vec2 goal, Vec2 position) const;
 
   std::optional<Vec2> destination_;
   Vec2 velocity_{};

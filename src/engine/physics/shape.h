@@ -9,6 +9,7 @@ struct Shape {
   bool Overlaps(const Shape& other) const;
   // The upright box around it.
   Bounds Extent() const;
+  bool operator==(const Shape&) const = default;
 
   Vec2 center{};
   Vec2 halfSize{};
