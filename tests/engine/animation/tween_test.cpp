@@ -68,7 +68,7 @@ TEST_F(TweenTest, TakesItsStartAfterTheDelayAndFollowsGameTimeEvenWhileInactive)
 }
 
 TEST_F(TweenTest, CompletesOnlyWhileTargetAndOwnerExistAndNobodyKilledIt) {
-  Object &stays = Spawn("{}"), &goes = Spawn("{}"), &other = Spawn("{}");
+  Object &stays = Spawn("{}"), &goes = Spawn("{}"), &other = Spawn("{}"), &waits = Spawn("{}");
   std::string completed;
   const auto start = [&](Object& target, Object& owner, char name) {
     return Tweens::Scale(target, 2.f, 0.1f).OnComplete(&owner, [&completed, name] { completed += name; });
@@ -78,7 +78,7 @@ TEST_F(TweenTest, CompletesOnlyWhileTargetAndOwnerExistAndNobodyKilledIt) {
   start(stays, goes, 'c');
   start(stays, stays, 'd').Id(7);
   start(other, stays, 'e');
-  const Tween paused = start(stays, stays, 'f').Id(8);
+  const Tween paused = start(waits, stays, 'f').Id(8);
   Frames(2);
   goes.Destroy();
   Tweens::Kill(7);
@@ -90,7 +90,7 @@ TEST_F(TweenTest, CompletesOnlyWhileTargetAndOwnerExistAndNobodyKilledIt) {
 
   paused.Restart();
   EXPECT_TRUE(Tweens::IsRunning(8));
-  EXPECT_EQ(stays.localScale.x, 1);
+  EXPECT_EQ(waits.localScale.x, 1);
   Frames(5);
   EXPECT_EQ(completed, "af");
 }

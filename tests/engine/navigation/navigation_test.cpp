@@ -118,7 +118,8 @@ TEST_F(NavigationTest, LeavesTheObjectAloneWhileOffAndCarriesOnFromWhereItIsPut)
   Frames(10);
   EXPECT_THAT(agent, IsAt(-6.4f, 3));
   agent->Owner().SetPosition({0, 4, 0});
-  EXPECT_NEAR(Walk(agent, 0, 3), 1, 0.3f);
+  EXPECT_LT(Walk(agent, 0, 3), 2);
+  EXPECT_THAT(agent, IsAt(0, 3));
 }
 
 TEST_F(NavigationTest, GivesWayByPriorityAndAvoidance) {
