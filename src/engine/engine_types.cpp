@@ -29,7 +29,7 @@ void AddEngineTypes(Types& types) {
   types.Add<Animator, BodyPlan, Rig>();
 
   // UI.
-  types.Add<Canvas, Rect, Image, Button, Group, Clip, ScrollView, PointerShield>();
+  types.Add<Canvas, Rect, Image, Button, Group, Clipper, ScrollView, PointerShield>();
   types.Add<Row, Column, Grid, IgnoreLayout, FitText>();
 
   // Triggers and navigation.

@@ -3,6 +3,6 @@
 #include "engine/draw/painter.h"
 #include "engine/ui/rect.h"
 
-void Clip::Modify(Look& look) const { look.clip = Transformed(look.toScreen, Rect::BoxOf(Owner())); }
+void Clipper::Modify(Look& look) const { look.clip = Transformed(look.toScreen, Rect::BoxOf(Owner())); }
 
-bool Clip::AllowsHit(Vec2 screenPoint) const { return Rect::ScreenBoundsOf(Owner()).Contains(screenPoint); }
+bool Clipper::AllowsHit(Vec2 screenPoint) const { return Rect::ScreenBoundsOf(Owner()).Contains(screenPoint); }
