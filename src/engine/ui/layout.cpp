@@ -44,13 +44,8 @@ void FitToContent(Rect& rect, float parentWidth) {
   const Object& object = rect.Owner();
   const float width = Includes(rect.stretch, 0) ? parentWidth - rect.margin.Size().x : rect.size.x;
 
-  if (const FitText* fit = UiWalk::Exactly<FitText>(object); fit && fit->IsEnabled()) {
-    if (const Ref<Text> text = object.Get<Text>()) {
-      // Rounded up, so that the words never wrap for want of a fraction of a unit.
-      const Vec2 wanted = text->PreferredSize(Includes(fit->axes, 0) ? fit->maxWidth : width);
-      Resize(rect, fit->axes, {std::min(std::ceil(wanted.x) + 1, fit->maxWidth), std::ceil(wanted.y) + 1});
-    }
-  }
+  if (FitText* fit = UiWalk::Exactly<FitText>(object); fit && fit->IsEnabled())
+    Resize(rect, fit->axes, fit->Measure(width));
 
   const Layout* layout = LayoutOf(object);
   if (!layout || layout->fit == Axes::None) return;
@@ -161,4 +156,16 @@ void Grid::Arrange(std::span<Rect* const> items, const Bounds& room) const {
     const Vec2 min = Vec2(block.min.x, block.max.y - cell.y) + steps * pitch;
     PutInSlot(*items[static_cast<size_t>(i)], {min, min + cell}, Anchor::Center);
   }
+}
+
+Vec2 FitText::Measure(float width) {
+  const Ref<Text> text = Owner().Get<Text>();
+  if (!text) return {};
+  Asked asked{text->GetText(), text->size, Includes(axes, 0) ? maxWidth : width};
+  if (asked != asked_) {
+    measured_ = text->PreferredSize(asked.width);
+    asked_ = std::move(asked);
+  }
+  // Rounded up, so that the words never wrap for want of a fraction of a unit.
+  return {std::min(std::ceil(measured_.x) + 1, maxWidth), std::ceil(measured_.y) + 1};
 }

@@ -82,5 +82,18 @@ class FitText final : public Component {
   Axes axes = Axes::X;
   float maxWidth = kInfinity;
 
+  // The room that the words want, given the width of the Rect.
+  Vec2 Measure(float width);
+
+ private:
+  // Setting words is too slow to repeat every frame.
+  struct Asked {
+    std::string words;
+    float size = 0, width = 0;
+    bool operator==(const Asked&) const = default;
+  };
+  std::optional<Asked> asked_;
+  Vec2 measured_{};
+
   FIELDS(FitText, axes, maxWidth)
 };
