@@ -182,8 +182,8 @@ void Inspector::Set(std::string_view ref, const Json& value) {
   try {
     write(value);
   } catch (const ContentError&) {
-    // A list is emptied before it is read.
-    if (before.is_structured()) write(before);
+    // A read that fails may have got halfway.
+    write(before);
     throw;
   }
   // Lets the hooks catch up, in case the field was `enabled`.
