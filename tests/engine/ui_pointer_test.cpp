@@ -69,7 +69,7 @@ TEST_F(UiPointerTest, WhatCoversAButtonDecidesWhetherItIsClicked) {
       {"{Image: {}, scale: 0}", true},
       {"{Hole: {}, children: [{Image: {}}]}", true},
       {"{Group: {blocksPointer: false}, children: [{Image: {}}]}", true},
-      {"{Rect: {anchor: Top}, Clip: {}, children: [{Rect: {size: [2000, 2000]}, Image: {}}]}", true},
+      {"{Rect: {anchor: Top}, Clipper: {}, children: [{Rect: {size: [2000, 2000]}, Image: {}}]}", true},
       {"{Canvas: {order: -1}, Image: {}}", true},
       {"{Canvas: {}, Image: {}}", false},
   };

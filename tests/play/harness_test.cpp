@@ -33,7 +33,7 @@ children:
     children:
       - {name: Add, Rect: {anchor: Top}, Button: {}, Text: {text: <color=red>Add</color>}}
       - {name: Lock, Rect: {anchor: Top}, Image: {fill: 0.25, enabled: false}}
-      - {Rect: {}, Clip: {}, children: [{name: Clipped, position: [100, 0], Rect: {}, Text: {text: Clipped}}]}
+      - {Rect: {}, Clipper: {}, children: [{name: Clipped, position: [100, 0], Rect: {}, Text: {text: Clipped}}]}
       - {position: [900, 0], Rect: {}, Text: {text: Away}}
   - {name: Under, Canvas: {}, children: [{Rect: {}, Text: {text: Add}}]}
 )";

@@ -20,7 +20,7 @@ std::optional<Vec2> PointUnderCanvas(const Object& object, const Canvas& canvas)
   Bounds seen = Intersection(Rect::ScreenBoundsOf(object), {{}, Screen::Size()});
   for (const Object* above = &object; above != canvas.Owner().Parent(); above = above->Parent()) {
     if (const auto group = above->Get<Group>(); group && group->IsLive() && group->alpha <= 0) return std::nullopt;
-    if (const auto clip = above->Get<Clip>(); clip && clip->IsLive()) {
+    if (const auto clip = above->Get<Clipper>(); clip && clip->IsLive()) {
       seen = Intersection(seen, Rect::ScreenBoundsOf(*above));
     }
   }
