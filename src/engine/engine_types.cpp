@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/audio/audio_source.h"
+#include "engine/dialogue/dialogue_box.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/ground_layer.h"
 #include "engine/draw/particles.h"
@@ -39,5 +40,6 @@ void AddEngineTypes(Types& types) {
   types.Add<AudioSource>();
 
   // Words and dialogue.
+  types.Add<Conversation, DialogueBox>();
   types.rules.push_back(CheckTerms);
 }

@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "engine/content/asset.h"
-
-class Sprite;
+#include "engine/draw/sprite.h"
 
 // A talk that may branch, kept under Data/Dialogue. Speakers and texts are terms.
 //   - name: Ferryman
 //     Conversation:
-//       speaker: NPC_FERRYMAN                  # of every line that names none
+//       speaker: NPC_FERRYMAN                  # with the portrait, of every line that names no speaker
 //       portrait: Art/Npcs/Ferryman
 //       lines:
 //         - FERRY_HELLO                        # a bare term, which leads to the line below
 //         - {text: FERRY_WHO, speaker: NPC_CAT, portrait: Art/Npcs/Cat}
-//         - {text: FERRY_ASK, options: {FERRY_YES: aboard, FERRY_NO: end}}    # an answer's term: where it leads
+//         - {text: FERRY_ASK, options: {FERRY_YES: aboard, FERRY_NO: end}}    # each answer, and its line (~ for the
+//         one below)
 //         - {id: aboard, text: FERRY_ABOARD, next: end}
 class Conversation : public Asset {
  public:
@@ -44,7 +44,7 @@ class Conversation : public Asset {
 
  private:
   std::string speaker;
-  Node portrait;
+  const Sprite* portrait = nullptr;
   Node lines;
   std::vector<Line> script_;
 
