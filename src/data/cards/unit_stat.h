@@ -26,7 +26,7 @@ struct UnitStat {
   UnitType AgainstLegion = UnitType::None;
   ::ResistType ResistType = ResistType::None;
   AttackEffect AttackType = AttackEffect::None;
-  // The effect fires on every so-manieth attack.
+  // How often the effect fires: 2 means on every second attack.
   int TimesAttackRelease = 1;
 
   bool operator==(const UnitStat&) const = default;

@@ -7,6 +7,7 @@
 #include "data/save/ordered_map.h"
 #include "data/save/prefs_key.h"
 #include "data/save/saved_record.h"
+#include "framework/events/event_id.h"
 
 struct CollectionUserCard {
   OrderedMap<int64_t, UserCard> dictCard;
@@ -46,4 +47,5 @@ class BOMilitaryCollection : public BaseBOUserDataSave<CollectionUserCard> {
 
  private:
   void OnFirstLoad() override;
+  void Upgrade(int64_t staticCardId, int UserCard::*rank, EventID event);
 };

@@ -45,8 +45,13 @@ class BaseBOTeam : public BaseBOUserDataSave<ModeTeamData> {
   static bool IsSlotEmpty(const TeamSlot& slot) { return slot.userCardUnitId == 0; }
   static void SetSlotEmpty(TeamSlot& slot) { slot.userCardUnitId = 0; }
 
+ protected:
+  // Completes the deck, and gives the slots that hold a card.
+  std::vector<TeamSlot> FilledSlots();
+
  private:
   void OnFirstLoad() override;
+  void Append(int64_t userCardUnitId);
   void OnSlotsChanged();
 };
 
@@ -63,6 +68,5 @@ class BOSquadTeam : public BaseBOTeam {
  public:
   BOSquadTeam() : BaseBOTeam(PrefsKey::USER_SQUAD_TEAM_KEY) {}
 
-  // The slots that hold a card.
-  std::vector<TeamSlot> GetTeam();
+  std::vector<TeamSlot> GetTeam() { return FilledSlots(); }
 };
