@@ -21,7 +21,7 @@ void GameSaver::OnCreate() {
 
 void GameSaver::OnStart() {
   if (Prefs::SetAsideFile().empty()) return;
-  AlertPopupUI::Instance().Show(Words::Format(Words::Translate("SAVE_SET_ASIDE"), Prefs::SetAsideFile()));
+  AlertPopupUI::Instance().Show(Words::Format(Words::Translate("SAVE_SET_ASIDE"), Prefs::SetAsideFile()), nullptr);
 }
 
 void GameSaver::OnUpdate() {

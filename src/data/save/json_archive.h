@@ -84,9 +84,9 @@ class Reader {
       json.get_to(value);
     } else if constexpr (std::is_integral_v<T>) {
       Require(json.is_number_integer(), "a whole number");
-      Require(json.is_number_unsigned() ? std::in_range<T>(json.get<uint64_t>())
-                                        : std::in_range<T>(json.get<int64_t>()),
-              "a smaller number");
+      Require(
+          json.is_number_unsigned() ? std::in_range<T>(json.get<uint64_t>()) : std::in_range<T>(json.get<int64_t>()),
+          "a smaller number");
       json.get_to(value);
     } else if constexpr (std::is_enum_v<T>) {
       int number = 0;

@@ -1,9 +1,17 @@
 #include "data/save/user_data.h"
 
 std::vector<SavedRecord*> UserData::Records() {
-  return {&BOProfile,      &BOHeroAltar,        &BOMilitaryTrainingStadium, &BOMilitaryCollection,
-          &BOCampaignTeam, &BOCampaignProgress, &BOSquadTeam,               &BOConsumable,
-          &BOUserMining,   &BOUserArena,        &BOBlackMarket};
+  return {&BOProfile,
+          &BOHeroAltar,
+          &BOMilitaryTrainingStadium,
+          &BOMilitaryCollection,
+          &BOCampaignTeam,
+          &BOCampaignProgress,
+          &BOSquadTeam,
+          &BOConsumable,
+          &BOUserMining,
+          &BOUserArena,
+          &BOBlackMarket};
 }
 
 void UserData::Load() {
