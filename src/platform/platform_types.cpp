@@ -1,3 +1,5 @@
 #include "platform/platform_types.h"
 
-void AddPlatformTypes([[maybe_unused]] Types& types) {}
+#include "platform/ads/ad_screens.h"
+
+void AddPlatformTypes(Types& types) { types.Add<ConsentScreen, AdScreen, AdBannerScreen, AdInspectorScreen>(); }

@@ -34,6 +34,7 @@ class AdScreen : public Component {
   void OnDisable() override;
   void ShowNextTip();
   Routine CountDown(Action onReward);
+  void AllowClosing();
 
   float rewardSeconds = 5;
   // Each child is one tip.

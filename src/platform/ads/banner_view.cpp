@@ -12,9 +12,6 @@ Action Raiser(std::weak_ptr<BannerView::Events> events, Action BannerView::Event
 
 }  // namespace
 
-BannerView::BannerView(AdSize size, AdPosition position, Events events)
-    : size_(size), position_(position), events_(std::make_shared<Events>(std::move(events))) {}
-
 BannerView::~BannerView() {
   if (strip_) strip_->Destroy();
 }

@@ -18,12 +18,13 @@ class BannerView {
     std::function<void(const std::string&)> onLoadFailed;
   };
 
-  // All five events must be set.
-  BannerView(AdSize size, AdPosition position, Events events);
+  BannerView(AdSize size, AdPosition position) : size_(size), position_(position) {}
   BannerView(const BannerView&) = delete;
   BannerView& operator=(const BannerView&) = delete;
   ~BannerView();
 
+  // Comes before the other two, with all five events set.
+  void Listen(Events events) { events_ = std::make_shared<Events>(std::move(events)); }
   void Load();
   void Show();
 

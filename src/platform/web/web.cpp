@@ -68,10 +68,7 @@ class Transfer {
     if (code != CURLE_OK) {
       response_.error = curl_easy_strerror(code);
     } else if (status / 100 != 2) {
-      response_.result = Response::Result::HttpError;
       response_.error = fmt::format("HTTP {}", status);
-    } else {
-      response_.result = Response::Result::Success;
     }
   }
 

@@ -19,11 +19,8 @@ struct Settings {
 Settings& Config();
 
 struct Response {
-  enum class Result { Success, NetworkError, HttpError };
-
-  Result result = Result::NetworkError;
   std::string body;
-  // Empty on success.
+  // Empty on success. A status outside 200 to 299 is an error too.
   std::string error;
 };
 
