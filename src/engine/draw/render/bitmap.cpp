@@ -1,6 +1,7 @@
 #include "engine/draw/render/bitmap.h"
 
 #include <glm/common.hpp>
+#include <tuple>
 
 Pixel ToPixel(Color color) {
   const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
@@ -40,12 +41,11 @@ Bitmap Bitmap::Padded(const PixelRect& part) const {
 
 void Bitmap::Bleed() {
   const auto spread = [](Pixel& a, Pixel& b) {
-    if ((a.a == 0) == (b.a == 0)) return;
-    if (a.a == 0) {
-      a = {b.r, b.g, b.b, 0};
-    } else {
-      b = {a.r, a.g, a.b, 0};
-    }
+    // The colour of a pixel this faint is lost in the rasteriser's rounding.
+    constexpr int kFaint = 16;
+    if ((a.a < kFaint) == (b.a < kFaint)) return;
+    const auto& [faint, inked] = a.a < kFaint ? std::tie(a, b) : std::tie(b, a);
+    faint = {inked.r, inked.g, inked.b, faint.a};
   };
   for (int y = 0; y + 1 < size_.y; ++y) {
     for (int x = 0; x + 1 < size_.x; ++x) {

@@ -35,7 +35,7 @@ class Bitmap {
   // A copy of that part inside a border of one pixel that repeats its edge, so that filtering never
   // reaches a neighbour in the atlas.
   Bitmap Padded(const PixelRect& part) const;
-  // Gives each clear pixel the colour of an inked neighbour. Filtering would otherwise mix in black.
+  // Gives each all but clear pixel the colour of an inked neighbour. Filtering would otherwise mix in black.
   void Bleed();
   void Paste(const Bitmap& source, Cell at);
 
