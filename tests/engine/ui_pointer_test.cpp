@@ -164,7 +164,11 @@ TEST_F(UiPointerTest, AListStaysWithinItsEnds) {
   Move(kMiddle);
   EXPECT_EQ(content.localPosition.y, 700);
 
+  list->Owner().SetActive(false);
+  content.Child(4).Get<Rect>()->size.y = 400;
   list->ScrollTo(content.Child(4));
+  list->Owner().SetActive(true);
+  EXPECT_EQ(content.Child(4).Position().y, kMiddle.y);
   Tap(kMiddle);
   list->ScrollToTop();
   Tap(kMiddle);

@@ -22,7 +22,7 @@ class Harness {
   void Start(const std::string& scene = kFirstScene, const Action& prepare = {});
   // Closes it as the window's close button does. False when progress could not be saved.
   bool Quit();
-  // Closes it and opens it again on the same data folder, so many seconds later.
+  // Closes it and opens it again on the same data folder, so many seconds later. `prepare` is not run again.
   void Restart(double secondsAway = 0);
 
   // At the scene's frame rate; seconds are real ones.

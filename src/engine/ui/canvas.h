@@ -29,7 +29,7 @@ class Canvas final : public Component {
   static Canvas* Of(const Object& object);
 
   // Settles every box below it. The loop does so each frame; call it to read positions at once after a change.
-  void LayOut() { LayOut(Inactive::Skip); }
+  void LayOut(Inactive inactive = Inactive::Skip);
   static void LayOutAll();
 
   // In tree order: a parent under its children, later siblings over earlier ones.
@@ -38,7 +38,6 @@ class Canvas final : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override { seat_.Leave(); }
-  void LayOut(Inactive inactive);
 
   Roster<Canvas>::Seat seat_;
 

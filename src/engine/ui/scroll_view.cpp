@@ -17,8 +17,9 @@ constexpr float kGlideSeconds = 0.3f;
 constexpr float kSmoothingSeconds = 0.04f;
 constexpr float kUnitsPerNotch = 120;
 
+// A list is often filled and scrolled before its popup is shown.
 void LayOutCanvasOf(const Object& object) {
-  if (const Ref<Canvas> canvas = object.GetInParents<Canvas>()) canvas->LayOut();
+  if (const Ref<Canvas> canvas = object.GetInParents<Canvas>()) canvas->LayOut(Inactive::Include);
 }
 
 }  // namespace
