@@ -7,6 +7,7 @@
 #include "engine/content/scenes.h"
 #include "engine/draw/screenshot.h"
 #include "engine/draw/text.h"
+#include "engine/store/prefs.h"
 #include "harness/inspector.h"
 #include "harness/sight.h"
 
@@ -25,10 +26,21 @@ std::chrono::milliseconds ToMilliseconds(double seconds) {
 void Harness::Start(const std::string& scene, const Action& prepare) {
   Quit();
   firstScene_ = scene;
+  skippedTo_.clear();
   engine_.emplace(options);
   AddGameTypes();
   if (prepare) prepare();
   engine_->LoadScene(scene);
+}
+
+void Harness::StartAt(const std::string& scene, const Action& prepare) {
+  Start(kFirstScene, [&] {
+    Prefs::SetInt("ads_consent", 1);
+    if (prepare) prepare();
+  });
+  Frames();
+  skippedTo_ = scene;
+  Load(scene);
 }
 
 bool Harness::Quit() {
@@ -43,7 +55,7 @@ bool Harness::Quit() {
 void Harness::Restart(double secondsAway) {
   Quit();
   options.now += ToMilliseconds(secondsAway);
-  Start(firstScene_);
+  skippedTo_.empty() ? Start(firstScene_) : StartAt(std::string(skippedTo_));
 }
 
 void Harness::RequireRunning() const {

@@ -20,6 +20,8 @@ class Harness {
 
   // Opens the game at a scene. `prepare` runs just before the scene loads: the place to set Prefs or provide files.
   void Start(const std::string& scene = kFirstScene, const Action& prepare = {});
+  // The same, but with the first scene's services running, consent given and the loading bar skipped.
+  void StartAt(const std::string& scene, const Action& prepare = {});
   // Closes it as the window's close button does. False when progress could not be saved.
   bool Quit();
   // Closes it and opens it again on the same data folder, so many seconds later. `prepare` is not run again.
@@ -71,6 +73,7 @@ class Harness {
 
   std::optional<Engine> engine_;
   std::string firstScene_;
+  std::string skippedTo_;
   std::vector<std::string> earlierErrors_;
   Vec2 pointer_{};
 };
