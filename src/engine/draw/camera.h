@@ -5,6 +5,7 @@
 // Looks straight at the world from its object's position, turned by its angle.
 class Camera : public Component {
  public:
+  static constexpr float kUsualSize = 8;
   static constexpr Color kNight{0.18f, 0.145f, 0.314f};
 
   // The first enabled camera on an active object, or none. Without one the world is not drawn.
@@ -20,7 +21,7 @@ class Camera : public Component {
   Vec2 HalfView() const;
 
   // Half the height that is seen, in world units.
-  float size = 8;
+  float size = kUsualSize;
   // On a narrow screen the camera sees more than `size` asks for, so that this width still fits.
   float minWidth = 0;
   Color background = kNight;

@@ -1,5 +1,6 @@
 #include "engine/draw/scene_drawing.h"
 
+#include "engine/core/app.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/painter.h"
@@ -80,8 +81,8 @@ void DrawScene(Painter& painter) {
   const Ref<Camera> camera = Camera::Main();
   painter.FillBox({}, painter.Clip(), camera ? camera->background.WithAlpha(1) : Camera::kNight);
   if (camera) {
-    // The camera may zoom, so its own scale would not hold still.
-    painter.SetNativeScale(1);
+    // The camera may zoom, so the scale that is kept sharp is that of its usual size.
+    painter.SetNativeScale(Screen::Size().y / (2 * Camera::kUsualSize * kArtUnitsPerWorldUnit));
     WorldWalk(painter, camera->ToScreen()).Draw();
   }
   for (const Canvas* canvas : Canvas::All()) {

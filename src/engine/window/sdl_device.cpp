@@ -7,11 +7,13 @@
 
 namespace {
 
+// Both software renderers, SDL's and OpenGL's, have their fast paths for this order of channels only.
+constexpr auto kFormat = SDL_PIXELFORMAT_ARGB8888;
+
 class SdlTexture : public Texture {
  public:
   SdlTexture(SDL_Renderer* renderer, Cell size)
-      : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
-                 &SDL_DestroyTexture) {
+      : texture_(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, size.x, size.y), &SDL_DestroyTexture) {
     if (!texture_) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureScaleMode(Get(), SDL_ScaleModeLinear);
   }
@@ -20,7 +22,10 @@ class SdlTexture : public Texture {
 
   void Write(const Bitmap& pixels, Cell at) override {
     const SDL_Rect rect{at.x, at.y, pixels.Size().x, pixels.Size().y};
-    SDL_UpdateTexture(Get(), &rect, &pixels.At(0, 0), pixels.RowBytes());
+    std::vector<Uint32> converted(static_cast<size_t>(rect.w) * rect.h);
+    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32, &pixels.At(0, 0), pixels.RowBytes(), kFormat,
+                      converted.data(), pixels.RowBytes());
+    SDL_UpdateTexture(Get(), &rect, converted.data(), pixels.RowBytes());
   }
 
  private:
