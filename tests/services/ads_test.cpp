@@ -2,6 +2,7 @@
 #include "engine/words/words.h"
 #include "platform/ads/ad_screens.h"
 #include "platform/ads/consent.h"
+#include "services/ads/ad_conversions.h"
 #include "services/ads/ad_mediation.h"
 #include "services_test.h"
 
@@ -249,6 +250,14 @@ TEST_F(AdsTest, TheInspectorOpensOnceTheProviderHasStarted) {
   EXPECT_THAT(inspector.Find("Report")->Get<Text>()->GetText(), testing::HasSubstr("Loads of house-rewarded: 1"));
   Tap(*inspector.Find("Close"));
   EXPECT_EQ(Logged("Ad Inspector opened successfully."), 1);
+}
+
+TEST(AdRecords, PrintEveryFieldInOrderWithAbsentNumbersEmpty) {
+  EXPECT_EQ(Zelkor::Mediation::AdmobHelper::ConvertToImpression({1500, AdPrecision::Estimated}).ToString(),
+            "ImpressionData{auctionId='', adUnit='', country='', ab='', segmentName='', placement='', adNetwork='', "
+            "instanceName='', instanceId='', revenue=1500, precision='Estimated', lifetimeRevenue=, encryptedCPM='', "
+            "conversionValue=, allData=''}");
+  EXPECT_THAT(AdInfo{}.ToString(), testing::MatchesRegex("AdInfo \\{auctionId='', .* revenue=, .*encryptedCPM=''\\}"));
 }
 
 }  // namespace
