@@ -1,0 +1,256 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "data/save/game_saver.h"
+#include "data/small_game.h"
+#include "engine/store/prefs_file.h"
+#include "framework/popups/alert_popup_ui.h"
+
+namespace {
+
+const std::vector<std::string> kKeys{"userprofile",      "userconsumable",     "usermining",      "userarea",
+                                     "campaignprogress", "militarycollection", "militarytraning", "campaignteam",
+                                     "squadteam",        "useraltar",          "userblackmarket"};
+
+class Saving : public SmallGame {
+ protected:
+  // What a kill at this instant would leave.
+  std::map<std::string, std::string> Disk() const {
+    std::map<std::string, std::string> texts;
+    for (const auto& [key, value] : PrefsFile(dataFolder.Path() + "/prefs.db").Read()) {
+      if (const auto* text = std::get_if<std::string>(&value)) texts[key] = *text;
+    }
+    return texts;
+  }
+
+  // Without blanks, and with the random ids of boxes masked.
+  static std::string Document(const std::string& key) {
+    const std::string text = std::regex_replace(Prefs::GetString(key), std::regex(R"(\s)"), "");
+    return std::regex_replace(text, std::regex(R"(("quantity":\d+,"id":)-?\d+)"), "$1?");
+  }
+
+  static void ChangeEveryRecord() {
+    UserData& records = Records();
+    records.BOProfile.OnLoginGame();
+    records.BOProfile.SaveHeroPos({0, -2.5f, 0});
+    records.BOProfile.OnKillMonster();
+    records.BOProfile.ShowUnlockShop();
+    records.BOHeroAltar.LevelupAttack();
+    records.BOMilitaryTrainingStadium.UpLevelBonus();
+    records.BOMilitaryCollection.CollectCard(kTanker, 1);
+    records.BOCampaignTeam.RemoveFromTeam(kSpearman);
+    records.BOSquadTeam.AddUnit(5, kTanker);
+    records.BOCampaignProgress.CollectObjectInMap(1, "campaign-12", true);
+    records.BOCampaignProgress.CollectChapterReward(1, 0);
+    records.BOCampaignProgress.CollectChallengeModeReward(1, ChapterMode::Normal);
+    records.BOCampaignProgress.SetPassChapter(1, ChapterMode::Easy);
+    records.BOUserMining.MiningExtend(WOODS, 3);
+    records.BOUserArena.CollectArena({"pit", 2, 14, {{MEDAL, 40}}, {{KEY_CHALLENGE, 1}}});
+    records.BOBlackMarket.Buy(0);
+  }
+};
+
+TEST_F(Saving, AFirstStartWritesTheElevenRecordsAndASecondLeavesThemAlone) {
+  Spawn("GameSaver: {}");
+  RunFor(2.9);
+  EXPECT_THAT(Disk(), IsEmpty());
+  RunFor(0.2);
+  EXPECT_EQ(Disk().size(), kKeys.size());
+
+  // A rewrite would drop the trailing blanks.
+  std::map<std::string, std::string> marked;
+  for (const std::string& key : kKeys) marked[key] = Disk().at(key) + "  ";
+  RestartWith(marked);
+  EXPECT_EQ(Count(GEM), 20);
+  RunFor(7);
+  EXPECT_EQ(Disk(), marked);
+}
+
+TEST_F(Saving, TheLastChangeSurvivesQuittingAndTheBackground) {
+  Records().BOConsumable.Add(GOLD, 7);
+  Restart();
+  EXPECT_EQ(Count(GOLD), 7);
+
+  Records().BOConsumable.Add(GOLD, 70);
+  engine->Suspend();
+  EXPECT_THAT(Disk().at("userconsumable"), testing::HasSubstr(R"("GOLD": 77)"));
+}
+
+TEST_F(Saving, AClaimAndItsRewardReachTheDiskTogether) {
+  GameSaver::ForceSave();
+  const auto before = Disk();
+  Prefs::SetString("pack", "taken");
+  Records().BOConsumable.Add(GOLD, 123);
+  RunFor(1);
+  EXPECT_EQ(Disk(), before);
+
+  GameSaver::ForceSave();
+  EXPECT_EQ(Disk().at("pack"), "taken");
+  EXPECT_THAT(Disk().at("userconsumable"), testing::HasSubstr(R"("GOLD": 123)"));
+}
+
+TEST_F(Saving, DocumentsKeepTheirMembersAndOrder) {
+  GameSaver::ForceSave();
+  ChangeEveryRecord();
+  GameSaver::ForceSave();
+
+  const std::map<std::string, std::string> expected{
+      {"userprofile",
+       R"({"name":"unamed","viewRVCount":0,"streakLogin":0,"loginCount":1,"lastLoginTime":134171784000000000,)"
+       R"("isAvailableRewardTodayLogin":true,"AdsRewardChestCount":3,"AdsRewardChestPremiumCount":1,)"
+       R"("AdsRewardGemCount":1,"AdsRewardGoldCount":2,"dictPos":{"100":{"x":0.0,"y":-2.5,"z":0.0,)"
+       R"("normalized":{"x":0.0,"y":-1.0,"z":0.0,"length":1.0,"squaredLength":1.0},"length":2.5,)"
+       R"("squaredLength":6.25}},"enemyKillCount":1,"HasShowUnlockCard":false,"HasShowUnlockShop":true,)"
+       R"("HasShowUnlockHero":false,"HasShowUnlockDailyQuest":false,"HasShowUnlockChallenge":false,)"
+       R"("HasShowUnlockAFK":false,"HasShowUnlockLegendTower":false,)"
+       R"("LastTimeCollectAfkReward":-9223372036854775808,"LegendTowerLevel":0,"LegendTowerLevelCollected":0})"},
+      {"userconsumable",
+       R"({"dictConsumable":{"TORCH_LIGHT":180,"KEY_CHALLENGE":5,"GEM":20,"TICKET_FAST_CLEAR":5,"USER_EXP":20}})"},
+      {"usermining", R"({"GemMiningPerMin":0,"GoldMiningPerMin":0,"WoodMiningPerMin":3,"StoneMiningPerMin":0,)"
+                     R"("TorchLightMiningPerMin":2})"},
+      {"userarea", R"({"ArrayUnlockedArena":[{"arenaId":"pit","campaignLevel":14,"chapterLevel":2,)"
+                   R"("rewards":[{"consumable":4,"quantity":40,"id":?}],)"
+                   R"("requireResource":[{"consumable":6,"quantity":1,"id":?}],"id":639083016000000000}]})"},
+      {"campaignprogress",
+       R"({"_dictActiveObject":{"campaign-12Easy":1},"_dictChapterProgress":{"k-100":1,"100-0":1},)"
+       R"("_dictTakeReward":{"101":1},"currChapterEasy":2,"currChapterNormal":1,"currChapterHard":1,)"
+       R"("currChapterHell":1})"},
+      {"militarycollection",
+       R"({"dictCard":{"100":{"staticCardId":100,"star":1,"number":1,"level":1,"NumberEnhance":0,"CostStamina":2},)"
+       R"("103":{"staticCardId":103,"star":2,"number":3,"level":5,"NumberEnhance":2,"CostStamina":2},)"
+       R"("101":{"staticCardId":101,"star":1,"number":1,"level":1,"NumberEnhance":0,"CostStamina":2}}})"},
+      {"militarytraning", R"({"MilitaryBonusLevel":2})"},
+      {"campaignteam", R"({"slots":[{"slotId":0,"userCardUnitId":0},{"slotId":1,"userCardUnitId":103}]})"},
+      {"squadteam", R"({"slots":[{"slotId":0,"userCardUnitId":100},{"slotId":1,"userCardUnitId":103},)"
+                    R"({"slotId":5,"userCardUnitId":101}]})"},
+      {"useraltar", R"({"levelHp":1,"levelAttack":2,"levelCdSkill":1,"levelSkillDamage":1,"levelRegenMana":1,)"
+                    R"("selectedHeroId":3001})"}};
+  for (const auto& [key, text] : expected) EXPECT_EQ(Document(key), text);
+  EXPECT_THAT(Document("userblackmarket"),
+              testing::StartsWith(R"({"lastTimeRefresh":5,"items":[{"index":0,"price":{"consumable":4,"quantity":100,)"
+                                  R"("id":?},"isSold":true,"currencyBox":{"consumable":7,"quantity":0,"id":?},)"
+                                  R"("cardBox":{"cardId":0,"quantity":1}},{"index":1,)"));
+}
+
+TEST_F(Saving, EveryDocumentReadsBackToTheSameData) {
+  ChangeEveryRecord();
+  Records().BOProfile.SaveHeroPos({0.1f, 7.3f, 0});
+  GameSaver::ForceSave();
+  const auto written = Disk();
+
+  options.seed = 99;
+  options.now += std::chrono::hours{1};
+  Restart();
+  UserData& user = Records();
+  EXPECT_EQ(user.BOProfile.LoadSaveMoving(), Vec3(0.1f, 7.3f, 0));
+  for (const std::string& key : kKeys) Prefs::Delete(key);
+  for (SavedRecord* record : std::initializer_list<SavedRecord*>{
+           &user.BOProfile, &user.BOConsumable, &user.BOUserMining, &user.BOUserArena, &user.BOCampaignProgress,
+           &user.BOMilitaryCollection, &user.BOMilitaryTrainingStadium, &user.BOCampaignTeam, &user.BOSquadTeam,
+           &user.BOHeroAltar, &user.BOBlackMarket}) {
+    record->SetDirty();
+  }
+  GameSaver::ForceSave();
+  EXPECT_EQ(Disk(), written);
+}
+
+TEST_F(Saving, ADamagedDocumentIsKeptAndOnlyItsRecordStartsAgain) {
+  Records().BOUserMining.MiningExtend(GOLD, 9);
+  const std::pair<std::string, std::string> cases[] = {
+      {"userconsumable", R"({"dictConsumable": {"GEM": 5)"},
+      {"userconsumable", "null"},
+      {"userconsumable", "[1, 2]"},
+      {"userconsumable", "\xff\xfe"},
+      {"userconsumable", R"({"dictConsumable": {"GEM": "many"}})"},
+      {"userconsumable", R"({"dictConsumable": {"GEM": 2.5}})"},
+      {"userconsumable", R"({"dictConsumable": {"GEM": 4294967296}})"},
+      {"userconsumable", R"({"dictConsumable": {"GEM": 1e999}})"},
+      {"userconsumable", R"({"dictConsumable": {"GEM": 5, "BEANS": 1}})"},
+      {"userprofile", R"({"dictPos": {"100": [1, 2]}})"},
+      {"userprofile", R"({"HasShowUnlockCard": 1})"},
+      {"campaignteam", R"({"slots": 8})"},
+      {"militarycollection", R"({"dictCard": {"100": {"staticCardId": 101}}})"},
+      {"userblackmarket", R"({"lastTimeRefresh": 5, "items": []})"},
+      {"userblackmarket", R"({"lastTimeRefresh": 5})"}};
+  for (const auto& [key, text] : cases) {
+    SCOPED_TRACE(text);
+    log.clear();
+    RestartWith({{key, text}});
+    GameSaver::ForceSave();
+    EXPECT_EQ(Disk()[key + ".damaged"], text);
+    EXPECT_NE(Disk().at(key), text);
+    EXPECT_EQ(Logged(key + " cannot be read"), 1);
+    EXPECT_EQ(Count(GEM), 20);
+    EXPECT_THAT(Deck(), ElementsAre(kSpearman, kArcher));
+    EXPECT_EQ(Records().BOUserMining.MiningGoldPerMin(), 9);
+  }
+}
+
+TEST_F(Saving, GapsAndAbsurdNumbersAreMadePlayable) {
+  RestartWith({{"userprofile", R"({"dictPos": null, "name": null, "loginCount": 2147483647, "fromTheFuture": [1],
+                                   "lastLoginTime": 9223372036854775807})"},
+               {"useraltar", R"({"levelHp": 0, "levelAttack": 2147483647, "selectedHeroId": 77})"},
+               {"militarycollection", R"({"dictCard": {"100": {"staticCardId": 100, "star": 900, "level": 0},
+                                                       "101": null}})"},
+               {"campaignteam", R"({"slots": [null]})"},
+               {"campaignprogress", R"({"currChapterEasy": -4})"},
+               {"userarea", R"({"ArrayUnlockedArena": [{"arenaId": "pit", "rewards": null}]})"}});
+  UserData& user = Records();
+  EXPECT_EQ(Logged("cannot be read"), 0);
+  user.BOProfile.OnLoginGame();
+  EXPECT_EQ(user.BOProfile.LoginCount(), 2147483647);
+  EXPECT_EQ(user.BOProfile.GetName(), "unamed");
+  EXPECT_EQ(user.BOHeroAltar.LevelHp(), 1);
+  EXPECT_GT(user.BOHeroAltar.HeroBonusAttackNext(50), 0);
+  EXPECT_EQ(user.BOHeroAltar.SelectedHeroId(), UnitCardId::Hero_Range_Basic);
+  EXPECT_EQ(user.BOCampaignProgress.CurrChapterEasy(), 1);
+  EXPECT_THAT(user.BOUserArena.ArrayUnlockedArena().at(0).rewards, IsEmpty());
+
+  EXPECT_TRUE(user.BOCampaignTeam.AutoFillCardDeck());
+  const UserCard& card = *user.BOCampaignTeam.GetTeam().at(0);
+  EXPECT_EQ(std::pair(card.star, card.level), std::pair(5, 1));
+}
+
+TEST_F(Saving, ACardThatTheTableLacksStaysSavedButOutOfPlay) {
+  for (const int64_t id : {101, 102, 105, 106, 107, 777}) {
+    Records().BOMilitaryCollection.CollectCard(id, 2);
+    Records().BOCampaignTeam.AddToTeam(id);
+  }
+  Restart();
+  EXPECT_THAT(Deck(), ElementsAre(100, 103, 101, 102, 105, 106, 107));
+  EXPECT_EQ(Records().BOMilitaryCollection.GetUserCards().size(), 7u);
+  EXPECT_FALSE(Records().BOCampaignTeam.AutoFillCardDeck());
+
+  // Its slot goes to a newcomer before a playable card's does.
+  Records().BOMilitaryCollection.CollectCard(151, 1);
+  EXPECT_TRUE(Records().BOCampaignTeam.AutoFillCardDeck());
+  EXPECT_THAT(Deck(), ElementsAre(100, 103, 101, 102, 105, 106, 107, 151));
+  Restart();
+  EXPECT_EQ(Records().BOMilitaryCollection.GetUserCard(777)->number, 2);
+}
+
+TEST_F(Saving, AListenerMayReadTheRecordsWhileTheFirstGrantsArePosted) {
+  struct Counter {
+    void Refresh() { shown = Count(GEM); }
+    int shown = -1;
+  } counter;
+  EventDispatcher::Instance().RegisterListener(EventID::DATA_CONSUMABLE_CHANGE, {&counter, &Counter::Refresh});
+  Records();
+  EXPECT_EQ(counter.shown, 20);
+}
+
+TEST_F(DataTest, ThePlayerIsToldWhenTheStoreWasSetAside) {
+  TearDown();
+  std::ofstream(dataFolder.Path() + "/prefs.db") << "This was a saved game until the disk had a bad day.";
+  SetUp();
+  Spawn("use: Prefabs/Services/AlertCanvas");
+  Spawn("GameSaver: {}");
+  Frames(3);
+
+  std::string onScreen;
+  for (const Ref<Text>& text : FindAll<Text>()) onScreen += text->GetText();
+  EXPECT_THAT(onScreen, testing::HasSubstr("kept as prefs.db.damaged"));
+}
+
+}  // namespace
