@@ -45,9 +45,9 @@ class BlackMarket : public SmallGame {
 
 TEST_F(BlackMarket, OffersGrowWithTheChapterUpToTheFifth) {
   Survey early = DrawMany(1);
-  EXPECT_THAT(early.gemCards, UnorderedElementsAre("1 NORMAL for 20 GEM", "2 NORMAL for 40 GEM", "3 NORMAL for 60 GEM",
-                                                   "1 RARE for 80 GEM", "2 RARE for 160 GEM", "1 SR for 540 GEM",
-                                                   "2 SR for 1080 GEM"));
+  EXPECT_THAT(early.gemCards,
+              UnorderedElementsAre("1 NORMAL for 20 GEM", "2 NORMAL for 40 GEM", "3 NORMAL for 60 GEM",
+                                   "1 RARE for 80 GEM", "2 RARE for 160 GEM", "1 SR for 540 GEM", "2 SR for 1080 GEM"));
   EXPECT_THAT(early.materials,
               UnorderedElementsAre("10 WOODS for 20 GEM", "10 WOODS for 1200 GOLD", "5 STONE for 25 GEM",
                                    "5 STONE for 1500 GOLD", "2000 MEDAL for 20 GEM", "2000 MEDAL for 1200 GOLD"));

@@ -63,7 +63,10 @@ class SmallGame : public DataTest {
       soldiers += fmt::format(
           "- {{name: unit-card-{0}, UnitCardData: {{id: {1}, UnitCardId: {0}, rarity: {2}, costStamina: 2,"
           "   UnitStat: {{HpMax: 100, Attack: 10, Range: 2, AttackCD: 1.5, SkillBonus: 7}}}}}}\n",
-          ToString(kind), 100 + number, number < 50 ? "NORMAL" : number < 200 ? "RARE" : "SR");
+          ToString(kind), 100 + number,
+          number < 50    ? "NORMAL"
+          : number < 200 ? "RARE"
+                         : "SR");
     }
     Table("UnitCard/Soldiers", soldiers);
     Table("HeroSkill/Volley", "HeroSkillActiveData: {Title: Volley}");
