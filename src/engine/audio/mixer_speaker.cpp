@@ -9,6 +9,7 @@
 #include "engine/audio/speaker.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/per_run.h"
 #include "engine/core/time.h"
 
 namespace {
@@ -130,5 +131,6 @@ void Speaker::OpenDevice() {
     return Use(std::make_unique<MixerSpeaker>());
   }
   Log::Info("There will be no sound: {}", SDL_GetError());
-  if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // Closing the driver takes a tenth of a second, which the first frame should not wait for.
+  if (hasDriver) Run::AtEnd([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
 }

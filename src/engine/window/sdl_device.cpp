@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <glm/common.hpp>
 #include <stdexcept>
 
 namespace {
@@ -39,6 +40,7 @@ SdlDevice::SdlDevice(SDL_Window& window, bool waitForDisplay) {
   // SDL tries its renderers in turn, the software one last.
   renderer_ = SDL_CreateRenderer(&window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (!renderer_) throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
+  isSoftware_ = std::string_view(Name()) == "software";
 }
 
 SdlDevice::~SdlDevice() { SDL_DestroyRenderer(renderer_); }
@@ -75,6 +77,12 @@ void SdlDevice::Draw(const DrawState& state, std::span<const Vertex> triangles) 
     SDL_SetTextureBlendMode(texture, mode);
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, mode);
+  }
+  if (isSoftware_) {
+    // It cuts off a rectangle's place and size separately, which would open seams between slices.
+    rounded_.assign(triangles.begin(), triangles.end());
+    for (Vertex& vertex : rounded_) vertex.position = glm::round(vertex.position);
+    triangles = rounded_;
   }
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
   SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(triangles.data()),

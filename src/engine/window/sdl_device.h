@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/draw/render/device.h"
 
 struct SDL_Renderer;
@@ -25,4 +27,6 @@ class SdlDevice : public Device {
 
  private:
   SDL_Renderer* renderer_;
+  bool isSoftware_ = false;
+  std::vector<Vertex> rounded_;
 };

@@ -27,8 +27,18 @@ constexpr int kIconSide = 96;
 
 volatile std::sig_atomic_t toldToEnd = 0;
 
+// With a broken OpenGL driver, merely asking for a context is an X error, and by default one of those ends
+// the process before SDL can fall back to software. SDL loads Xlib at run time, so we do too.
+void SurviveXErrors() {
+  using Handler = int (*)(void* display, void* error);
+  void* xlib = SDL_LoadObject("libX11.so.6");
+  if (void* setHandler = xlib ? SDL_LoadFunction(xlib, "XSetErrorHandler") : nullptr)
+    reinterpret_cast<Handler (*)(Handler)>(setHandler)([](void*, void*) { return 0; });
+}
+
 struct Video {
   Video() {
+    SurviveXErrors();
     // Touches come as themselves, and the click that brings the window forward counts.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

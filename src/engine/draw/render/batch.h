@@ -28,9 +28,10 @@ class Batch {
 
   Vertex At(Vec2 screen, Pixel color, Vec2 uv = {}) const { return {ToTarget(screen), color, uv}; }
   void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) { vertices_.insert(vertices_.end(), {a, b, c}); }
-  // The corners go round.
+  // The corners go round from the bottom left. SDL's software renderer knows an upright rectangle only when
+  // it is cut from top left to bottom right, and garbles large ones that it takes for triangles.
   void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-    vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+    vertices_.insert(vertices_.end(), {d, a, b, d, b, c});
   }
 
   void Flush() {
