@@ -1,3 +1,5 @@
 #include "battle/battle_types.h"
 
-void AddBattleTypes([[maybe_unused]] Types& types) {}
+#include "battle/units/unit_types.h"
+
+void AddBattleTypes(Types& types) { AddUnitTypes(types); }

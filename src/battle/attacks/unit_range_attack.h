@@ -2,8 +2,7 @@
 
 #include "battle/attacks/bullet_pool.h"
 #include "battle/attacks/unit_attack.h"
-
-class Particles;
+#include "engine/draw/particles.h"
 
 namespace InGame::Campaign {
 

@@ -21,7 +21,7 @@ class AoeParticle : public ParticlePlay, public IApplyEffect {
   void OutliveCreator();
 
  protected:
-  const IUnitCreateFx& Creator() const final { return deadCreator ? *deadCreator : *unitCreateFx; }
+  const IUnitCreateFx& Creator() const final;
   bool HasCreator() const { return deadCreator || unitCreateFx; }
   virtual void ChooseApplyEffect(AttackEffect attackEffect, Unit& enemy, const ActionData& actionData);
 

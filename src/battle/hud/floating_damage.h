@@ -2,8 +2,7 @@
 
 #include "data/cards/card_enums.h"
 #include "engine/core/object.h"
-
-class Text;
+#include "engine/draw/text.h"
 
 // The number that rises over a unit's head after a hit. Every hit shows one, so they are pooled.
 class FloatingDamage : public Component {

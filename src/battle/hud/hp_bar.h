@@ -2,8 +2,7 @@
 
 #include "battle/units/unit_views.h"
 #include "engine/core/object.h"
-
-class Sprite;
+#include "engine/draw/sprite.h"
 
 // A bar whose fill shrinks with a unit's hit points.
 class HpBarSprite : public Component {

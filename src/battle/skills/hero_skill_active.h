@@ -7,9 +7,9 @@
 #include "battle/effects/aoe_particle.h"
 #include "battle/skills/hero_indicator.h"
 #include "battle/units/unit_hero.h"
+#include "engine/draw/sprite.h"
 
 class IProgress;
-class Sprite;
 
 class IHeroSkillData {
  public:

@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "battle/units/unit.h"
+#include "engine/draw/text.h"
 #include "framework/core/singleton.h"
-
-class Text;
 
 using UnitList = std::vector<Ref<Unit>>;
 
