@@ -1,0 +1,25 @@
+#pragma once
+
+#include "campaign/objects/campaign_activity.h"
+
+// Opens once another map object has been taken in the current mode.
+class CampaignLockGate : public CampaignUnit, public IActivyMessage {
+ public:
+  void Accept() override { RemoveUnitOnMap(); }
+  // It looks for its own key, whichever it is asked about.
+  virtual bool CheckCollectKey(const std::string& keySaveId) const;
+
+  // That object's id. Without one the gate never opens.
+  std::string keyId;
+
+ private:
+  void OnCreate() override;
+  void OnTriggerTarget() override;
+
+  FIELDS(CampaignLockGate, keyId)
+};
+
+// Leads back to the lobby.
+class EndChapterGate : public CampaignActivity {
+  void OnTriggerTarget() override;
+};
