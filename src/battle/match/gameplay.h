@@ -8,12 +8,12 @@
 
 class CampaignMode;
 class CampaignPlayerActionHandler;
-class CardData;
 class IStaminaHandler;
-class LevelData;
 class Spawner;
-class UnitCardData;
 struct BossSpawnData;
+struct CardData;
+struct LevelData;
+struct UnitCardData;
 
 // The running battle, as its parts see it. Outside a battle GameMap and LevelData give nothing, and the
 // rest throws.

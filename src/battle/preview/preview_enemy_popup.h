@@ -2,15 +2,13 @@
 
 #include <vector>
 
+#include "battle/preview/preview_enemy_panel.h"
+#include "engine/draw/text.h"
+#include "engine/ui/button.h"
 #include "framework/core/singleton.h"
 #include "framework/popups/game_popup.h"
 
-class Button;
-class Image;
-class LevelData;
-class PreviewEnemyPanel;
-class Text;
-class UnitCardData;
+struct LevelData;
 
 // Shows whom a level sends before the player commits to it. A scene that opens it holds one
 // `use: Prefabs/Battle/PreviewEnemyPopup`.
@@ -38,6 +36,8 @@ class PreviewEnemyPopup : public Singleton<PreviewEnemyPopup>, public IGamePopup
   Ref<Image> imgBossLegionIcon;
   Ref<Text> tmpBossName;
   Ref<Text> tmpBossLegion;
+  // Stands in for the boss of a level that has none.
+  Ref<Object> goNoBoss;
   Ref<PreviewEnemyPanel> previewEnemyPanel;
   Ref<Button> btnClose;
   Ref<Button> btnAvoid;
@@ -46,7 +46,6 @@ class PreviewEnemyPopup : public Singleton<PreviewEnemyPopup>, public IGamePopup
   Ref<Object> _bossUI;
   Action OnFight;
 
- public:
-  // Out of line, so that the many who only open the popup need none of its widgets' headers.
-  void Describe(FieldList& fieldList) override;
+  FIELDS(PreviewEnemyPopup, goMain, tfSpawnAnimation, imgBossLegionIcon, tmpBossName, tmpBossLegion, goNoBoss,
+         previewEnemyPanel, btnClose, btnAvoid, btnFight)
 };
