@@ -29,11 +29,16 @@ void GameMapBase::CheckLanes(const std::vector<Ref<Object>>& points, Findings& f
 
 Vec3 GameMapVertical::GetMonsterSpawnPos(PosSpawn posSpawn) const {
   switch (posSpawn) {
-    case PosSpawn::TOP_MID: return _monsterSpawnPoints.at(1)->Position();
-    case PosSpawn::BOT_MID: return _monsterSpawnPoints.at(2)->Position();
-    case PosSpawn::TOP: return _monsterSpawnPoints.at(3)->Position();
-    case PosSpawn::BOT: return _monsterSpawnPoints.at(4)->Position();
-    default: return Extentions::GetRandomElement(_monsterSpawnPoints, 0)->Position();
+    case PosSpawn::TOP_MID:
+      return _monsterSpawnPoints.at(1)->Position();
+    case PosSpawn::BOT_MID:
+      return _monsterSpawnPoints.at(2)->Position();
+    case PosSpawn::TOP:
+      return _monsterSpawnPoints.at(3)->Position();
+    case PosSpawn::BOT:
+      return _monsterSpawnPoints.at(4)->Position();
+    default:
+      return Extentions::GetRandomElement(_monsterSpawnPoints, 0)->Position();
   }
 }
 
@@ -59,7 +64,8 @@ void GameMap::Setup(MapSize mapSize) {
 }
 
 Vec3 GameMap::GetMonsterSpawnPos(PosSpawn posSpawn) const {
-  static constexpr std::array kTopDown{PosSpawn::TOP, PosSpawn::TOP_MID, PosSpawn::MID, PosSpawn::BOT_MID, PosSpawn::BOT};
+  static constexpr std::array kTopDown{PosSpawn::TOP, PosSpawn::TOP_MID, PosSpawn::MID, PosSpawn::BOT_MID,
+                                       PosSpawn::BOT};
   const auto lane = std::ranges::find(kTopDown, posSpawn);
   if (lane == kTopDown.end()) return Extentions::GetRandomElement(monsterSpawnPoints)->Position();
   return monsterSpawnPoints.at(static_cast<size_t>(lane - kTopDown.begin()))->Position();

@@ -14,7 +14,12 @@ void DragDropCardChecker::OnUpdate() {
 
   if (canDrop && Input::PointerReleased()) Gameplay::PlayerUsingCard(marker.Position());
   // Also when the drop was refused, or an overlay took the pointer: the next tap must not play the card.
-  if (Gameplay::SelectedCard() && (Input::UiPointer().released || Input::UiPointer().held)) Gameplay::PlayerCancelCard();
+  if (Gameplay::SelectedCard() && (Input::UiPointer().released || Input::UiPointer().held))
+    Gameplay::PlayerCancelCard();
 }
 
-void HideWhileDragging::OnLateUpdate() { target->SetActive(!Gameplay::SelectedCard()); }
+void HideWhileDragging::OnLateUpdate() {
+  const bool isDragging = Gameplay::SelectedCard() != nullptr;
+  target->alpha = isDragging ? 0 : 1;
+  target->blocksPointer = !isDragging;
+}

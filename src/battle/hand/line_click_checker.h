@@ -1,5 +1,5 @@
 #pragma once
 
-#include "framework/screen/area_click_checker.h"
+#include "framework/screen/click_checkers.h"
 
 class LineClickChecker : public MyLib::Logic::AreaClickChecker {};

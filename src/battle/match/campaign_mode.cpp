@@ -1,6 +1,7 @@
 #include "battle/match/campaign_mode.h"
 
 #include "battle/match/gameplay.h"
+#include "battle/units/unit.h"
 #include "battle/units/unit_manager.h"
 #include "data/config/dynamic_value.h"
 #include "data/config/game_config.h"
@@ -15,7 +16,6 @@
 #include "framework/tutorial/tutorial_controller.h"
 #include "framework/util/extentions.h"
 #include "services/ads/ad_mediation.h"
-#include "battle/units/unit.h"
 
 using EventDispatcherExtension::PostEvent;
 
@@ -83,7 +83,7 @@ void CampaignMode::OnStart() {
   InitBattleData();
   if (!LevelData_) return Scenes::Load(STR_HomeScene);
 
-  UnitManager::Instance().BeginBattle();
+  UnitManager::Instance().BeginBattle(gameMap->HeroPos());
   gameMap->Setup(LevelData_->mapSize);
   PostEvent(EventID::INGAME_START_GAME);
   _timeStart = Time::Now();
@@ -99,7 +99,7 @@ void CampaignMode::OnStart() {
 void CampaignMode::OnDestroy() {
   const Ref<TutorialController> tutorials = FindFirst<TutorialController>();
   if (!LevelData_ || !tutorials) return;
-  const TutorialType running = tutorials->CurTutorialType();
+  const TutorialType running = tutorials->CurrentType();
   if (running == TutorialType::SPAWN_TROOP || running == TutorialType::AID_BOX) tutorials->DestroyTutorial();
 }
 
@@ -158,7 +158,7 @@ void CampaignMode::GrantAndAnnounce(bool isWin) {
 void CampaignMode::OnReset() { Scenes::Load(GameStaticValue::STR_GAMEPLAY_MODE_NORMAL); }
 
 void CampaignMode::OnQuit() {
-  AlertPopupUI::Instance().Show(Words::Translate(STR_QuitGamePlay), this, [this] { OnQuitGame(); }, Action{});
+  AlertPopupUI::Instance().Show(Words::Translate(STR_QuitGamePlay), &OnQuitGame, Action{});
 }
 
 void CampaignMode::OnQuitGame() { MyTransition::Instance().LoadScene(STR_HomeScene); }

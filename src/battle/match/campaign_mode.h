@@ -76,7 +76,7 @@ class CampaignMode : public Singleton<CampaignMode> {
 
   void OnReset();
   void OnQuit();
-  void OnQuitGame();
+  static void OnQuitGame();
   void OnClickAutoCollect();
   void OnRvCompleted();
   void UpdateStateAutoCollect();

@@ -37,6 +37,6 @@ class GameResultUI : public Component, public IGamePopup {
   Ref<Object> goWin, goLose;
   Subscriptions subscriptions;
 
-  FIELDS(GameResultUI, goMain, tmpReward, imgIconReward, tfPanelReward, btnOK, skeletonGraphic, animWin, animLose, goWin,
-         goLose)
+  FIELDS(GameResultUI, goMain, tmpReward, imgIconReward, tfPanelReward, btnOK, skeletonGraphic, animWin, animLose,
+         goWin, goLose)
 };

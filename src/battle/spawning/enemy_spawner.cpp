@@ -29,7 +29,9 @@ void EnemySpawner::OnMapInitFinish() {
   isInit = true;
 }
 
-void EnemySpawner::InitBoss(const BossSpawnData& bossSpawnData) { Gameplay::SpawnBoss(bossSpawnData, gameMap->BossPos()); }
+void EnemySpawner::InitBoss(const BossSpawnData& bossSpawnData) {
+  Gameplay::SpawnBoss(bossSpawnData, gameMap->BossPos());
+}
 
 void EnemySpawner::InitWave(const std::vector<WaveData>& waves) {
   allWaveData.clear();

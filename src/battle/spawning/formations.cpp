@@ -18,10 +18,14 @@ constexpr Vec2 StaticGigantList[] = {{0.75f, 0}};
 
 std::span<const Vec2> OffsetsOf(UnitSize unitSize) {
   switch (unitSize) {
-    case UnitSize::Mini: return StaticSmallList;
-    case UnitSize::Medium: return StaticMediumList;
-    case UnitSize::Large: return StaticLargeList;
-    default: return StaticGigantList;
+    case UnitSize::Mini:
+      return StaticSmallList;
+    case UnitSize::Medium:
+      return StaticMediumList;
+    case UnitSize::Large:
+      return StaticLargeList;
+    default:
+      return StaticGigantList;
   }
 }
 

@@ -1,6 +1,6 @@
 #include "battle/spawning/spawner.h"
 
-#include "battle/movement/unit_movement_v2.h"
+#include "battle/movement/unit_boss_movement_v2.h"
 #include "battle/spawning/formations.h"
 #include "battle/units/unit.h"
 #include "data/config/dynamic_value.h"
@@ -81,7 +81,8 @@ void Spawner::UsingCard(UnitCardId cardId, Vec2 spawnPos, const UnitStat& unitSt
   if (model) CreateGroupUnit(numberUnit, *model, spawnPos, isTeamA, unitStat);
 }
 
-void Spawner::CreateGroupUnit(int numberUnit, const Unit& model, Vec2 spawnPos, bool isTeamA, const UnitStat& unitStat) {
+void Spawner::CreateGroupUnit(int numberUnit, const Unit& model, Vec2 spawnPos, bool isTeamA,
+                              const UnitStat& unitStat) {
   const UnitCardData* card = Cards().GetData(model.CardId());
   if (!card) return;
   // Both sides line up downwards from the point.
