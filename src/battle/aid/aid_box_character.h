@@ -4,6 +4,7 @@
 
 #include "data/cards/box_gacha_data.h"
 #include "data/cards/card_data.h"
+#include "engine/core/object.h"
 #include "engine/draw/particles.h"
 #include "engine/draw/sprite_renderer.h"
 
