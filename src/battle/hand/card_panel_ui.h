@@ -10,6 +10,9 @@
 // The strip of hand cards, with the preview card and the reroll button. A new card shows at the front.
 class CardPanelUI : public Component {
  public:
+  // In the order of the hand.
+  const std::vector<Ref<InGameCardElementUI>>& Elements() const { return elements; }
+
   // Lights the card on the object with this id, and darkens the others.
   void HighLightTheElement(int instanceId);
   void OnClickCard(int64_t /*selectedCardId*/, int /*instanceId*/) {}

@@ -31,6 +31,13 @@ std::vector<UserCard> Deck() {
   return deck;
 }
 
+// Tutorials outlive scenes, but the battle's own can only be finished on this field.
+void EndBattleTutorial() {
+  const Ref<TutorialController> tutorials = FindFirst<TutorialController>();
+  const TutorialType running = tutorials ? tutorials->CurrentType() : TutorialType::NONE;
+  if (running == TutorialType::SPAWN_TROOP || running == TutorialType::AID_BOX) tutorials->DestroyTutorial();
+}
+
 }  // namespace
 
 void CampaignMode::Init() { TakeChargeIf(!DynamicValue::Get().IsLegendTower); }
@@ -95,12 +102,8 @@ void CampaignMode::OnStart() {
   });
 }
 
-// Tutorials outlive scenes, but the battle's own can only be finished on this field.
 void CampaignMode::OnDestroy() {
-  const Ref<TutorialController> tutorials = FindFirst<TutorialController>();
-  if (!LevelData_ || !tutorials) return;
-  const TutorialType running = tutorials->CurrentType();
-  if (running == TutorialType::SPAWN_TROOP || running == TutorialType::AID_BOX) tutorials->DestroyTutorial();
+  if (LevelData_) EndBattleTutorial();
 }
 
 void CampaignMode::CreateHero() {
@@ -161,7 +164,10 @@ void CampaignMode::OnQuit() {
   AlertPopupUI::Instance().Show(Words::Translate(STR_QuitGamePlay), &OnQuitGame, Action{});
 }
 
-void CampaignMode::OnQuitGame() { MyTransition::Instance().LoadScene(STR_HomeScene); }
+void CampaignMode::OnQuitGame() {
+  EndBattleTutorial();
+  MyTransition::Instance().LoadScene(STR_HomeScene);
+}
 
 void CampaignMode::OnClickAutoCollect() {
   AdMediation::ShowRewardVideo(this, [this] { OnRvCompleted(); });
