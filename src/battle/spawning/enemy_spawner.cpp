@@ -5,6 +5,7 @@
 #include "battle/units/unit_manager.h"
 #include "data/cards/card_data.h"
 #include "data/util/game_util.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 bool WaveSpawnData::IsDue(float time) const {
