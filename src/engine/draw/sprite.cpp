@@ -29,6 +29,11 @@ struct Tag {
     }
     return {};
   }
+
+  // The renderer writes an <svg> of its own; the strokes and fills that the file's set must still be inherited.
+  std::string AsGroupAround(const std::string& markup) const {
+    return "<g" + std::string(text.substr(text.find_first_of(" \t\r\n>"))) + markup + "</g>";
+  }
 };
 
 std::optional<Tag> NextTag(std::string_view svg, size_t from) {
@@ -88,13 +93,13 @@ class SpriteLibrary {
     sprite.box_ = {{x, -y - height}, {x + width, -y}};
     sprite.slice_ = {left, top, right, bottom};
     sprite.plan_ = root->Attribute("data-plan");
-    sprite.markup_ = svg->substr(root->end, end - root->end);
-    AddLayers(sprite);
+    const std::string markup = svg->substr(root->end, end - root->end);
+    sprite.markup_ = root->AsGroupAround(markup);
+    AddLayers(sprite, *root, markup);
     Keep(std::move(sprite));
   }
 
-  void AddLayers(Sprite& whole) {
-    const std::string_view markup = whole.markup_;
+  void AddLayers(Sprite& whole, const Tag& root, std::string_view markup) {
     std::string definitions;
     Tag top;
     int depth = 0;
@@ -112,7 +117,7 @@ class SpriteLibrary {
       layer.SetOrigin(whole.Path() + '#' + id, whole.Where());
       layer.box_ = whole.box_;
       layer.slice_ = whole.slice_;
-      layer.markup_ = definitions + std::string(element);
+      layer.markup_ = root.AsGroupAround(definitions + std::string(element));
       const auto [x, y] = Numbers<2>(top, "data-pivot", whole.Where());
       whole.layers_.push_back({id, {x, -y}, Keep(std::move(layer))});
     }

@@ -30,6 +30,12 @@ TEST_F(SpriteTest, AFigureHasItsMeasuresAndLayersWithYUp) {
   EXPECT_THAT(Seen({{0, 29}, {0, 30}, {0, 49}, {0, 50}}), ElementsAre(kBlack, kRed, kRed, kBlack));
 }
 
+TEST_F(SpriteTest, ShapesInheritTheStyleOfTheWholeFile) {
+  ProvideSvg("Styled", R"(viewBox="-10 -10 20 20" fill="#f00")", R"(<circle r="9"/>)");
+  Spawn("{SpriteRenderer: {sprite: Test/Styled}}");
+  EXPECT_THAT(Seen({{0, 0}}), ElementsAre(kRed));
+}
+
 TEST_F(SpriteTest, AMalformedFileIsAContentError) {
   ProvideSvg("Boxless", "", "");
   ProvideSvg("Short", R"(viewBox="0 0 10")", "");
