@@ -1,3 +1,5 @@
 #include "lobby/lobby_types.h"
 
-void AddLobbyTypes([[maybe_unused]] Types& types) {}
+#include "lobby/hub/hub_types.h"
+
+void AddLobbyTypes(Types& types) { AddHubTypes(types); }
