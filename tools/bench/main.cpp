@@ -44,7 +44,10 @@ void FieldArmies(int units) {
 void Measure(int units) {
   const ScratchFolder dataFolder;
   Harness game({.dataDir = dataFolder.Path(), .echoLogFrom = Log::Level::Warning});
-  game.StartAt(GameStaticValue::STR_GAMEPLAY_MODE_NORMAL, [] { GameConfig::Instance().IsTesting = true; });
+  game.StartAt(GameStaticValue::STR_GAMEPLAY_MODE_NORMAL);
+  // Once more, without the tutorial, which would slow the clock.
+  GameConfig::Instance().IsTesting = true;
+  game.Load(GameStaticValue::STR_GAMEPLAY_MODE_NORMAL);
   // Its waves would add to the count.
   FindFirst<EnemySpawner>()->SetEnabled(false);
   FieldArmies(units);

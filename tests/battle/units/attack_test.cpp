@@ -1,6 +1,8 @@
+#include "battle/animation/anim_event_checker.h"
 #include "battle/attacks/bullet_looks.h"
 #include "battle/effects/aoe_particle.h"
 #include "combat_test.h"
+#include "framework/sound/sound_controller.h"
 
 namespace {
 
@@ -103,6 +105,23 @@ TEST_F(AttackTest, EachStatusComesWithTheDamageAndLastsItsTime) {
     EXPECT_EQ(Lost(dummy), 11);
     EXPECT_EQ(dummy->Position().y, effect == Knockback ? 3 : 1);
     ClearField();
+  }
+}
+
+TEST_F(AttackTest, TheRelayTellsAListenerOnceAndOnlyOfExactNames) {
+  const auto dummy = Dummy({0, 1}), attacker = Attacker(kSingle);
+  const auto relay = attacker->Owner().GetInChildren<AnimEventChecker>();
+  relay->Register(attacker->Owner().Get<IAnimationEventListener>());
+  for (const char* name : {"attack", "FinishAttack", "Skill", "Attack"}) relay->HandleEvent(name);
+  EXPECT_EQ(Lost(dummy), 11);
+}
+
+TEST_F(AttackTest, AnEffectIsHeardOnlyWhileSoundIsOn) {
+  for (const float volume : {0.f, 1.f}) {
+    SoundController::Instance().ChangeSoundVolume(volume);
+    const auto sound = Spawn<AudioSource>("use: Prefabs/Fx/Roar");
+    Frames();
+    EXPECT_EQ(sound->IsPlaying(), volume > 0);
   }
 }
 

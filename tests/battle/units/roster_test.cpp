@@ -36,6 +36,15 @@ TEST_F(RosterTest, TheContentCheckFindsAModelThatDoesNotFitItsCard) {
     EXPECT_THAT(findings.Lines(), Contains(HasSubstr(fault)));
 }
 
+TEST_F(RosterTest, TheContentCheckFindsAMissingCardAndAShooterWithoutRange) {
+  Documents::Provide("Data/ScripableObject/HeroCard/Heroes.yaml",
+                     "[{name: unit-card-Hero_Basic, HeroCardData: {id: 1, UnitCardId: Hero_Basic}}]");
+  Findings findings;
+  CheckRoster(findings);
+  for (const char* fault : {"Hero_GoldenWarrior has no card", "a Range above 0"})
+    EXPECT_THAT(findings.Lines(), Contains(HasSubstr(fault)));
+}
+
 TEST_F(RosterTest, TheContentCheckFindsMissingClipsAndEvents) {
   const auto withPlan = [](const std::string& attack, const std::string& plan) {
     return attack + ", children: [{name: Model, Rig: {plan: Art/Plans/" + plan + "}}]";
