@@ -155,6 +155,13 @@ TEST_F(Saving, EveryDocumentReadsBackToTheSameData) {
   EXPECT_EQ(Disk(), written);
 }
 
+TEST_F(Saving, ANumberInPlaceOfADocumentIsKeptToo) {
+  Prefs::SetInt("userconsumable", 42);
+  EXPECT_EQ(Count(GEM), 20);
+  EXPECT_EQ(Prefs::GetInt("userconsumable.damaged"), 42);
+  EXPECT_EQ(Logged("userconsumable cannot be read"), 1);
+}
+
 TEST_F(Saving, ADamagedDocumentIsKeptAndOnlyItsRecordStartsAgain) {
   Records().BOUserMining.MiningExtend(GOLD, 9);
   const std::pair<std::string, std::string> cases[] = {

@@ -70,6 +70,8 @@ TEST_F(HarnessTest, AScriptGetsItsAnswers) {
       {"get Tally.goPages[1].shown", "false"},
       {"set Tally.Count 5.0", "null"},
       {"set Tally.key \"Space\"", "null"},
+      {"get DynamicValue[0].SelectedChapterId", "1"},
+      {"get Component[1].object", R"("Over")"},
       {"errors", "[]"},
   };
   for (const auto& [line, value] : script) {
@@ -114,6 +116,7 @@ TEST_F(HarnessTest, BadInputIsAnErrorAndChangesNothing) {
                            "set Tally.rates [1, \"x\"]",
                            "key Nope",
                            "load Nowhere",
+                           "load ../Prefabs/Services/Ads",
                            "clock 2026-02-30T00:00:00Z",
                            "clock soon",
                            "shot /nowhere/a.png"}) {

@@ -40,6 +40,12 @@ TEST_F(AnalyticsTest, EventsAreWrittenInOrderAlsoAfterTheHandlersSceneIsGone) {
                                    R"({"event":"level_start","time":"2026-03-05T10:00:00Z"})"));
 }
 
+TEST_F(AnalyticsTest, AnEventReportedJustBeforeQuittingIsWritten) {
+  GameAnalytics::Report("level_end");
+  engine->Quit();
+  EXPECT_THAT(Lines(), ElementsAre(testing::HasSubstr("level_end")));
+}
+
 TEST_F(AnalyticsTest, AFullFileIsSetAside) {
   std::ofstream(file) << std::string(AnalyticsLog::kMaxFileBytes, '\n');
   GameAnalytics::Report("purchase");

@@ -30,7 +30,7 @@ void Harness::Start(const std::string& scene, const Action& prepare) {
   engine_.emplace(options);
   AddGameTypes();
   if (prepare) prepare();
-  engine_->LoadScene(scene);
+  Load(scene);
 }
 
 void Harness::StartAt(const std::string& scene, const Action& prepare) {
@@ -152,8 +152,13 @@ const std::string& Harness::Scene() const { return Scenes::ActiveName(); }
 
 void Harness::Load(const std::string& scene) {
   RequireRunning();
-  if (!Documents::Find("Scenes/" + scene)) throw std::runtime_error(fmt::format("there is no scene '{}'", scene));
+  if (scene.find('/') != std::string::npos || !Documents::Find("Scenes/" + scene)) {
+    throw std::runtime_error(fmt::format("there is no scene '{}'", scene));
+  }
+  // The engine only reports a scene that cannot be built, and stays in the old one.
+  const Ref<Component> oldScene = &Scenes::SceneHost();
   engine_->LoadScene(scene);
+  if (oldScene) throw std::runtime_error(Errors::Caught().back());
 }
 
 void Harness::SetClock(UtcTime now) { Time::SetUtc(now); }

@@ -1,5 +1,6 @@
 #include "harness/inspector.h"
 
+#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <charconv>
@@ -60,10 +61,27 @@ std::vector<Step> Parse(std::string_view ref) {
   return steps;
 }
 
-const Types::ComponentType& TypeNamed(std::string_view name) {
-  const auto* type = Named(Types::Get().components, name);
-  if (!type) Fail("there is no type '{}'", name);
-  return *type;
+// Whether the class or one of its bases has that name, template arguments aside.
+bool DerivesFrom(const std::type_info& type, std::string_view name) {
+  const std::string own = TypeName(type);
+  if (own.substr(0, own.find('<')) == name) return true;
+  if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type)) {
+    return DerivesFrom(*single->__base_type, name);
+  }
+  const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type);
+  return several && std::any_of(several->__base_info, several->__base_info + several->__base_count,
+                                [name](const auto& base) { return DerivesFrom(*base.__base_type, name); });
+}
+
+// In scene order. A base that content never names, such as a class template, is known by its components.
+std::vector<Component*> ComponentsOf(std::string_view name, Inactive inactive) {
+  if (const auto* type = Named(Types::Get().components, name)) return Object::Stage().Search(type->test, inactive);
+
+  auto found = Object::Stage().Search(&Object::IsA<Component>, Inactive::Include);
+  std::erase_if(found, [name](const Component* component) { return !DerivesFrom(typeid(*component), name); });
+  if (found.empty()) Fail("there is no type '{}'", name);
+  if (inactive == Inactive::Skip) std::erase_if(found, [](const Component* one) { return !one->Owner().IsActive(); });
+  return found;
 }
 
 // Where a REF has got to.
@@ -74,8 +92,9 @@ class Cursor {
     auto next = steps.begin() + 1;
     if (const auto* global = Named(Types::Get().globals, steps[0].name)) {
       view = (*global)().View();
+      if (next != steps.end() && next->bracketed) IndexBelow(1, next++->name);
     } else if (next != steps.end() && next->bracketed) {
-      const auto active = Object::Stage().Search(TypeNamed(steps[0].name).test, Inactive::Skip);
+      const auto active = ComponentsOf(steps[0].name, Inactive::Skip);
       view = {active[IndexBelow(active.size(), next++->name)]};
     } else {
       view = {&First(steps[0].name)};
@@ -93,7 +112,7 @@ class Cursor {
  private:
   static Component& First(std::string_view type) {
     for (const Inactive inactive : {Inactive::Skip, Inactive::Include}) {
-      const auto found = Object::Stage().Search(TypeNamed(type).test, inactive, 1);
+      const auto found = ComponentsOf(type, inactive);
       if (!found.empty()) return *found.front();
     }
     Fail("there is no {} in the scene", type);
@@ -166,7 +185,7 @@ Json Inspector::All(std::string_view type) {
     all.push_back(Get(type));
     return all;
   }
-  for (Component* component : Object::Stage().Search(TypeNamed(type).test, Inactive::Skip)) {
+  for (Component* component : ComponentsOf(type, Inactive::Skip)) {
     all.push_back(Description::Of({component}));
   }
   return all;

@@ -4,14 +4,15 @@
 #include "engine/store/prefs.h"
 
 void SavedRecord::Load() {
-  const std::string document = Prefs::GetString(savedKey_);
+  // A number in place of the text is a damaged document, not an absent one.
+  const std::string document = Prefs::GetString(savedKey_, Prefs::Has(savedKey_) ? "0" : "");
   if (!document.empty()) {
     try {
       return Read(document);
     } catch (const SaveFormat::DamagedDocument& damage) {
       const std::string keptUnder = GetSavedKey() + ".damaged";
       Log::Error("The saved record {} cannot be read ({}). It is kept as {}.", savedKey_, damage.what(), keptUnder);
-      Prefs::SetString(keptUnder, document);
+      Prefs::Copy(savedKey_, keptUnder);
     }
   }
   Reset();

@@ -87,6 +87,10 @@ void Prefs::Delete(std::string_view key) {
   if (store.values.erase(std::string(key))) store.changed.emplace(key);
 }
 
+void Prefs::Copy(std::string_view from, std::string_view to) {
+  std::visit([to](const auto& value) { Set(to, value); }, PerRun<Store>().values.at(std::string(from)));
+}
+
 bool Prefs::Commit() {
   auto& store = PerRun<Store>();
   if (store.changed.empty()) return true;

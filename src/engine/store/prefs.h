@@ -19,6 +19,8 @@ void SetString(std::string_view key, std::string_view value);
 
 bool Has(std::string_view key);
 void Delete(std::string_view key);
+// Stores the value, whatever its type, under a second key too. `from` must be present.
+void Copy(std::string_view from, std::string_view to);
 
 // Writes every change in one transaction; without changes it leaves the disk alone. On failure it logs,
 // keeps the changes for the next try and returns false. Only the game's saver and the Engine call it,

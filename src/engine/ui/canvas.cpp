@@ -21,7 +21,8 @@ void DrawTree(const Object& object, const Affine& toScreen, Painter& painter) {
   UiWalk::ForEachLive<Drawable>(
       object, [&](Drawable& drawable) { Guarded(&drawable, [&] { drawable.Draw(painter, look.toScreen); }); });
   for (const auto& child : object.Children()) {
-    if (UiWalk::Enters(*child)) DrawTree(*child, look.toScreen * child->ToParent(), painter);
+    // The layout has given a destroyed row's place to another already.
+    if (UiWalk::Enters(*child) && !child->IsDoomed()) DrawTree(*child, look.toScreen * child->ToParent(), painter);
   }
   if (look.clip) painter.PopClip();
   painter.SetTint(outerTint);

@@ -29,7 +29,8 @@ void TutorialController::LoadAllTutorials() {
 }
 
 void TutorialController::LoadCompleted() {
-  const std::string stored = Prefs::GetString(prefKey);
+  // A number in place of the text is reported like any other damage.
+  const std::string stored = Prefs::GetString(prefKey, Prefs::Has(prefKey) ? "0" : "");
   if (stored.empty()) return;
   const auto list = nlohmann::json::parse(stored, nullptr, false);
   const auto isType = [](const nlohmann::json& item) { return item.is_number_integer(); };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -16,11 +15,9 @@ class AnalyticsLog {
   static constexpr uintmax_t kMaxFileBytes = 128 * 1024;
 
   static AnalyticsLog& Default();
-  // Makes room for an event if need be, and answers in the next frame whether one can be written.
+  // Makes room for an event if need be, and answers whether one can be written: at the end of the frame,
+  // or when the game quits.
   static void CheckAndFix(std::function<void(AnalyticsStatus)> onChecked);
 
   void LogEvent(std::string_view name) const;
-
- private:
-  static std::filesystem::path File();
 };

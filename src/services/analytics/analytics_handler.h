@@ -10,7 +10,7 @@ class AnalyticsLog;
 // Sends what GameAnalytics is told to the analytics log, for the rest of the run: also once its scene is gone.
 class GameFireBaseAnalytics : public Singleton<GameFireBaseAnalytics>, public IAnalytics {
  public:
-  // The event is written in the next frame, or dropped with an error line if the log cannot be used then.
+  // The event is written at the end of the frame, or dropped with an error line if the log cannot be used then.
   void Report(const std::string& message) override { sender->Report(message); }
   // Null until an event has been written.
   AnalyticsLog*& app() { return sender->app1; }

@@ -33,6 +33,14 @@ TEST_F(SceneDrawingTest, TheRightThingIsOnTop) {
   }
 }
 
+TEST_F(SceneDrawingTest, ADestroyedRowLeavesTheScreenInTheSameFrame) {
+  Object& canvas = Spawn("{Canvas: {}, children: [{Rect: {stretch: Both}, Image: {}}]}");
+  Frames();
+  ASSERT_THAT(Seen({{0, 0}}), ElementsAre(kWhite));
+  canvas.Child(0).Destroy();
+  EXPECT_THAT(Seen({{0, 0}}), ElementsAre(kBlack));
+}
+
 TEST_F(SceneDrawingTest, TheCameraDrawsWhereItSaysThingsAre) {
   const Ref<Camera> camera = Camera::Main();
   camera->Owner().SetPosition({3, 4, -10});
