@@ -13,6 +13,8 @@ class CombatTest : public DataTest {
 
   void Prepare() override {
     AddUnitTypes(Types::Get());
+    Documents::Provide("Prefabs/Test/Standing.yaml",
+                       "{use: Prefabs/Unit/Medium, remove: [UnitMovement_v2], Unit: {SizeValue: 0.3}}");
     DataTest::Prepare();
     Spawn("use: Prefabs/Util/UnitManager");
     Spawn("NavGround: {size: [40, 40]}");
@@ -28,9 +30,7 @@ class CombatTest : public DataTest {
   }
 
   // A medium unit, 0.3 in radius, that does not walk. `parts` are further entries of its template.
-  static std::string Standing(const std::string& parts = "") {
-    return "{use: Prefabs/Unit/Medium, remove: [UnitMovement_v2], " + parts + "}";
-  }
+  static std::string Standing(const std::string& parts = "") { return "{use: Prefabs/Test/Standing, " + parts + "}"; }
 
   // An enemy that only stands there.
   Ref<Unit> Dummy(Vec2 at, UnitType legion = UnitType::None) {
