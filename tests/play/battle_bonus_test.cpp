@@ -87,6 +87,15 @@ TEST_F(Bonus, NoTutorialComesUpOverTheResult) {
   EXPECT_FALSE(Box());
 }
 
+TEST_F(Bonus, ATowerFloorIsNotTakenForLevelOne) {
+  FightFloor(1);
+  UseOwnVideos();
+  RunFor(31);
+  ExpectFreeToPlay();
+  TapBox();
+  EXPECT_TRUE(videos->complete);
+}
+
 TEST_F(Bonus, BoxesKeepTheirScheduleButWaitForAVideo) {
   FightOwnLevel();
   UseOwnVideos();

@@ -40,7 +40,7 @@ class BattlePlayTest : public PlayTest {
   }
 
   void FightFloor(int floor) {
-    Fight(kOwnLevel, [&] {
+    Fight(1, [&] {
       DynamicValue::Get().IsLegendTower = true;
       DynamicValue::Get().LegendTowerLevel = floor;
     });

@@ -24,7 +24,11 @@ constexpr int kEpicSquads = 2, kLegendSquads = 3, kGiftSquads = 5;
 
 bool AidBoxCharacter::IsFreeFirst() { return Prefs::GetInt(STR_Aidboxfree) == 0; }
 void AidBoxCharacter::SetIsFreeFirst(bool isFree) { Prefs::SetInt(STR_Aidboxfree, isFree ? 0 : 1); }
-bool AidBoxCharacter::IsGift() { return IsFreeFirst() && DynamicValue::Get().SelectedLevelStage == 1; }
+bool AidBoxCharacter::IsGift() { return IsFreeFirst() && IsFirstLevel(); }
+
+bool AidBoxCharacter::IsFirstLevel() {
+  return !DynamicValue::Get().IsLegendTower && DynamicValue::Get().SelectedLevelStage == 1;
+}
 
 void AidBoxCharacter::Init(Vec3 posSpawn) {
   _canClick = true;

@@ -12,6 +12,8 @@
 // box of level 1 stands still, asks for no video and sends five.
 class AidBoxCharacter : public Component {
  public:
+  // A tower floor never is, whichever level was selected last.
+  static bool IsFirstLevel();
   static bool IsFreeFirst();
   static void SetIsFreeFirst(bool isFree);
 

@@ -1,7 +1,6 @@
 #include "battle/aid/gameplay_scene.h"
 
 #include "battle/field/game_map.h"
-#include "data/config/dynamic_value.h"
 #include "data/config/game_config.h"
 #include "data/config/game_static_value.h"
 #include "engine/core/time.h"
@@ -31,9 +30,7 @@ void GameplayScene::UpdateRemoteConfig() {
   _initConfig = true;
 }
 
-bool GameplayScene::CanShowTut() {
-  return !GameConfig::Instance().IsTesting && DynamicValue::Get().SelectedLevelStage == 1;
-}
+bool GameplayScene::CanShowTut() { return !GameConfig::Instance().IsTesting && AidBoxCharacter::IsFirstLevel(); }
 
 void GameplayScene::HandleTutAidBox() {
   if (CanShowTut()) After(static_cast<float>(GameRC::Instance().ShowTutAidBoxTime), [this] { StartTutAidBox(); });
