@@ -1,6 +1,7 @@
 #include "battle/battle_types.h"
 #include "battle/field/game_maps.h"
 #include "battle/spawning/formations.h"
+#include "framework/events/event_dispatcher.h"
 #include "support/data_test.h"
 
 namespace {
@@ -53,6 +54,23 @@ TEST_F(Field, TheHorizontalMapStretchesWithItsSize) {
     EXPECT_EQ(map.GetMonsterSpawnPos(lane), Vec3(27, y--, 0));
   }
   EXPECT_TRUE(map.CheckGateBetweenTwoPos({8, 5, 0}, {10, 5, 0}));
+}
+
+TEST_F(Field, ATimerThatStartsLateCatchesUpOneTickAFrame) {
+  RunFor(61.5);
+  struct Ear {
+    void Second(int count) { seconds.push_back(count); }
+    void Minute(int count) { minutes.push_back(count); }
+    std::vector<int> seconds, minutes;
+  } ear;
+  Subscriptions subscriptions;
+  subscriptions.Add(EventID::HOME_ON_A_SECONDS_PASS, {&ear, &Ear::Second});
+  subscriptions.Add(EventID::HOME_ON_A_MIN_PASS, {&ear, &Ear::Minute});
+  Spawn("GameTimer: {}");
+  Frames(3);
+  subscriptions.Clear();
+  EXPECT_THAT(ear.seconds, testing::ElementsAre(1, 2, 3));
+  EXPECT_THAT(ear.minutes, testing::ElementsAre(1));
 }
 
 TEST(Formations, SizeCapsASquadAndTheSideTurnsItsRows) {

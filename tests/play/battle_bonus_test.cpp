@@ -79,6 +79,19 @@ TEST_F(Bonus, TheTutorialDoesNotFollowThePlayerOutOfTheBattle) {
   ExpectFreeToPlay();
 }
 
+TEST_F(Bonus, ACardHeldAsTheTutorialBeginsGoesBackToTheHand) {
+  Fight(1);
+  RunFor(29);
+  Down("CardPanelUI.elements[0]");
+  Move(Spot::InWorld({2.5f, -2, 0}));
+  RunFor(2);
+  Up();
+  EXPECT_EQ(Gameplay::SelectedCard(), nullptr);
+  TapBox();
+  ExpectFreeToPlay();
+  EXPECT_GE(Squads(), 1);
+}
+
 TEST_F(Bonus, NoTutorialComesUpOverTheResult) {
   Fight(1);
   Kill(Theirs().front());

@@ -62,13 +62,19 @@ TEST_F(Match, AWonFloorIsRecordedEvenIfThePlayerLeavesAtOnce) {
   EXPECT_FALSE(DynamicValue::Get().isCampaignMonsterWin);
 }
 
-TEST_F(Match, TheTowerLeadsBackToTheLobbyAndRecordsNoLoss) {
+TEST_F(Match, TheTowerRecordsOnlyAWinAndLeadsBackToTheLobby) {
   FightFloor(1);
   Kill(Ours().front());
-  ASSERT_TRUE(WaitForText("OK"));
+  ASSERT_TRUE(WaitForText("Defeat"));
   EXPECT_EQ(GameData::UserData().BOProfile.LegendTowerLevel(), 0);
+
+  Load(kBattle);
+  ASSERT_TRUE(bot.PlayToTheEnd());
+  ASSERT_TRUE(WaitForText("OK"));
+  EXPECT_EQ(GameData::UserData().BOProfile.LegendTowerLevel(), 1);
   TapText("OK");
-  EXPECT_TRUE(WaitForScene("HomeScene"));
+  EXPECT_TRUE(WaitUntil([&] { return Scene() != kBattle; }));
+  EXPECT_EQ(Scene(), "HomeScene");
 }
 
 TEST_F(Match, ABattleFinishesOnce) {
