@@ -1,0 +1,52 @@
+#include "lobby/idle/afk_store.h"
+
+#include <fmt/chrono.h>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "engine/core/time.h"
+#include "engine/store/prefs.h"
+
+namespace AFKStore {
+namespace {
+
+constexpr const char* STR_DAY_LOGIN = "loginday";
+constexpr const char* STR_FREE_QUICK_AFK_NUMBER = "freequickafknumber";
+constexpr const char* STR_QUICK_AFK_NUMBER_TODAY = "afknumbertoday";
+constexpr const char* STR_FIRST_COLLECT = "firstafkcollect";
+constexpr const char* STR_LAST_TIME_COLLECT = "lasttimecollect";
+constexpr const char* STR_DATE_FORMAT = "{:%Y%m%d}";
+
+std::string Today() {
+  return fmt::format(STR_DATE_FORMAT, fmt::gmtime(std::chrono::system_clock::to_time_t(Time::Utc())));
+}
+
+int ClaimsLeft(const char* key, int allowance) {
+  return std::max(0, std::min(Prefs::GetInt(key, allowance), allowance));
+}
+
+}  // namespace
+
+bool IsFirstLoginToday() { return Prefs::GetString(STR_DAY_LOGIN) != Today(); }
+void SetIsFirstLoginToday(bool first) { Prefs::SetString(STR_DAY_LOGIN, first ? "" : Today()); }
+
+int64_t LastTimeCollect() {
+  const std::string text = Prefs::GetString(STR_LAST_TIME_COLLECT);
+  int64_t time = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), time);
+  return error == std::errc() && end == text.data() + text.size() ? time : std::numeric_limits<int64_t>::min();
+}
+
+void SetLastTimeCollect(int64_t time) { Prefs::SetString(STR_LAST_TIME_COLLECT, std::to_string(time)); }
+
+bool IsFirstCollect() { return Prefs::GetInt(STR_FIRST_COLLECT, 1) == 1; }
+void SetIsFirstCollect(bool first) { Prefs::SetInt(STR_FIRST_COLLECT, first ? 1 : 0); }
+
+int FreeNumberQuickToday(int allowance) { return ClaimsLeft(STR_FREE_QUICK_AFK_NUMBER, allowance); }
+void SetFreeNumberQuickToday(int count) { Prefs::SetInt(STR_FREE_QUICK_AFK_NUMBER, count); }
+int NumberQuickToday(int allowance) { return ClaimsLeft(STR_QUICK_AFK_NUMBER_TODAY, allowance); }
+void SetNumberQuickToday(int count) { Prefs::SetInt(STR_QUICK_AFK_NUMBER_TODAY, count); }
+
+}  // namespace AFKStore
