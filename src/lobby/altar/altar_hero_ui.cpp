@@ -67,9 +67,9 @@ void AltarHeroUI::InitUI() {
   if (const Ref<Object> model = GameUtil::GetUnitUIModel(_heroData->UnitCardId)) {
     modelHero = &Instantiate(*model, &*tfSpawnPos);
   } else {
-    Log::Error("The hero {} has no display model", NameOf(_unitCardId));
+    Log::Error("The hero {} has no display model", ToString(_unitCardId));
   }
-  _tmpRarity->SetText(std::string(NameOf(_heroData->rarity)));
+  _tmpRarity->SetText(ToString(_heroData->rarity));
   _tmpTitle->SetText(_heroData->cardName);
   InitStat();
   InitRequire();

@@ -73,7 +73,7 @@ void PreviewCardUI::InitUI(int64_t cardId) {
   iconRarity->SetSprite(rarity.cardLabel);
   bgCardRarity->SetSprite(rarity.cardBg);
   _imgIcon->SetSprite(_cardData->icon);
-  _tmpRarity->SetText(std::string(NameOf(_cardData->rarity)));
+  _tmpRarity->SetText(ToString(_cardData->rarity));
   _tmpTitle->SetText(_cardData->cardName);
   _tmpDes->SetText(_cardData->cardDes);
   for (int i = 0; const auto& star : _stars) star->SetActive(i++ < _uCardData->star);
