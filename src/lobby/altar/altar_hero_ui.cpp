@@ -16,7 +16,9 @@ std::string WithGain(int now, int next) {
   return Extentions::ToShortString(now) + AltarHeroUI::STR_ + Extentions::ToShortString(next - now);
 }
 
-std::string WithGain(float now, float next) { return fmt::format("{:.2f}{}{:.2f}", now, AltarHeroUI::STR_, next - now); }
+std::string WithGain(float now, float next) {
+  return fmt::format("{:.2f}{}{:.2f}", now, AltarHeroUI::STR_, next - now);
+}
 
 }  // namespace
 

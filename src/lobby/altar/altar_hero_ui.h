@@ -8,7 +8,7 @@
 #include "framework/popups/game_popup.h"
 #include "lobby/altar/hero_skill_element_ui.h"
 #include "lobby/altar/require_upgrade_ui.h"
-#include "lobby/hub/screen_footer_visual.h"
+#include "lobby/hub/footer_visuals.h"
 
 // The screen where the hero's attack, hit points and stamina income are raised, a level at a time. It stops one
 // level below GameConfig's HeroAltarMaxLevel.

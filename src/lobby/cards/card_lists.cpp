@@ -30,9 +30,9 @@ void UserCardsUI::OnClickElement(int64_t elementId, int instanceId) {
 
 void UserCardsUI::Check(Findings& findings) const {
   const Ref<Grid> grid = tfContainer ? tfContainer->Get<Grid>() : nullptr;
-  findings.Require(grid && collumnNumber > 0 && grid->columns == collumnNumber &&
-                       grid->cell.y + grid->spacing.y <= kRowHeight,
-                   Where(), "the last cards are out of reach without a Grid of collumnNumber columns and rows of 260");
+  findings.Require(
+      grid && collumnNumber > 0 && grid->columns == collumnNumber && grid->cell.y + grid->spacing.y <= kRowHeight,
+      Where(), "the last cards are out of reach without a Grid of collumnNumber columns and rows of 260");
 }
 
 void EquippedCardsUI::Init(std::vector<const UnitCardData*> cards, std::function<void(int64_t)> onClick) {

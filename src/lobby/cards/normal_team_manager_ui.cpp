@@ -40,8 +40,9 @@ void NormalTeamManagerUI::OnTeamChange() {
   const auto preview = [](int64_t cardId) { PreviewCardUI::Instance().Open(cardId); };
 
   std::vector<const UnitCardData*> owned = AssetsOf(GameData::UserData().BOMilitaryCollection.GetUserCards());
-  std::ranges::stable_sort(owned, std::greater(),
-                           [&](const UnitCardData* card) { return std::pair(deck.IsEquipped(card->id), card->rarity); });
+  std::ranges::stable_sort(owned, std::greater(), [&](const UnitCardData* card) {
+    return std::pair(deck.IsEquipped(card->id), card->rarity);
+  });
   _userCardsUI->Init(std::move(owned), preview);
   _equippedCardsUI->Init(AssetsOf(deck.GetTeam()), preview);
 }

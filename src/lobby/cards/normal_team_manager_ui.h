@@ -3,7 +3,7 @@
 #include "framework/events/event_dispatcher.h"
 #include "framework/popups/game_popup.h"
 #include "lobby/cards/card_lists.h"
-#include "lobby/hub/screen_footer_visual.h"
+#include "lobby/hub/footer_visuals.h"
 
 // The screen of the deck and of every owned card. It fills the deck's gaps as it opens and as it closes.
 class NormalTeamManagerUI : public Singleton<NormalTeamManagerUI>, public IGamePopup {

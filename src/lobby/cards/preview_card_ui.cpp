@@ -100,8 +100,8 @@ void PreviewCardUI::ShowStats() {
   _tmpAtk->SetText(fmt::format("{:02}", UnitStatsHelper::UnitCalculateAtk(stat.Attack, level, star)));
   _tmpHp->SetText(fmt::format("{:02}", UnitStatsHelper::UnitCalculateHp(stat.HpMax, level, star)));
   _tmpCost->SetText(std::to_string(_cardData->costStamina));
-  _tmpCd->SetText(fmt::to_string(stat.AttackCD));
-  _tmpMsp->SetText(fmt::to_string(stat.MoveSpeed));
+  _tmpCd->SetText(fmt::format("{}", stat.AttackCD));
+  _tmpMsp->SetText(fmt::format("{}", stat.MoveSpeed));
 }
 
 void PreviewCardUI::ShowTraits() {

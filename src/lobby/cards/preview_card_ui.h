@@ -71,6 +71,6 @@ class PreviewCardUI : public Singleton<PreviewCardUI>, public IGamePopup {
          _tmpDes, _tmpLevel, _tmpCurrLevel, _tmpNextLevel, _tmpAtk, _tmpCost, _tmpHp, _tmpCd, _tmpMsp, _tmpTraits,
          _tmpRequireLevelupMedal, _tmpRequireLevelup2, _tmpRequireStarUpCard, _tmpRequireStarUpGold,
          _iconRequireLevelupMedal, _iconRequireLevelup2, _iconRequireStarUpCard, _iconRequireStarUpGold, _imgIcon,
-         iconRarity, bgCardRarity, iconAgainstType, iconAttackType, iconDefenseType, _stars, cheer, clipNotEnoughResource,
-         clipEnhanceSuccess, kInspectOnly, _cardId)
+         iconRarity, bgCardRarity, iconAgainstType, iconAttackType, iconDefenseType, _stars, cheer,
+         clipNotEnoughResource, clipEnhanceSuccess, kInspectOnly, _cardId)
 };
