@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/content/types.h"
+
+// The list of beaten arenas.
+void AddArenaTypes(Types& types);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/content/types.h"
+
+// The shop's screen and wares, and the black market.
+void AddShopTypes(Types& types);
