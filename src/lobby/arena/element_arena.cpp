@@ -1,6 +1,7 @@
 #include "lobby/arena/element_arena.h"
 
 #include "data/config/dynamic_value.h"
+#include "data/config/game_static_value.h"
 #include "data/config/string_dictionary.h"
 #include "data/game_data.h"
 #include "data/util/game_extentions.h"
@@ -20,7 +21,7 @@ void ElementArena::OnStartCombat() {
   DynamicValue& handOver = DynamicValue::Get();
   handOver.SelectedLevelStage = Data()->campaignLevel;
   handOver.IsLegendTower = false;
-  MyTransition::Instance().LoadScene("GameplayModeNormal");
+  MyTransition::Instance().LoadScene(GameStaticValue::STR_GAMEPLAY_MODE_NORMAL);
   BaseElementUI::OnClickElement();
 }
 

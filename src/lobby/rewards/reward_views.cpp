@@ -1,27 +1,11 @@
 #include "lobby/rewards/reward_views.h"
 
-#include "data/game_data.h"
 #include "engine/animation/tween.h"
-#include "framework/util/extentions.h"
+#include "lobby/rewards/box_looks.h"
 
-namespace {
-
-std::string Times(int quantity) { return CampaignCardRewardElement::STR_X + Extentions::ToShortString(quantity); }
-
-const Sprite* IconOf(const ConsumableBoxData& box) {
-  return GameData::StaticData().ConsumableData.GetData(box.consumable)->sprIcon;
-}
-
-// Gives the card, or null for a kind that has none.
-const UnitCardData* ShowCard(const CardBoxData& box, Image& icon, Image& frame) {
-  const StaticData& tables = GameData::StaticData();
-  const UnitCardData* card = tables.CardData.GetData(box.cardId);
-  icon.SetSprite(card ? card->icon : nullptr);
-  if (card) frame.SetSprite(tables.RarityData.GetData(card->rarity)->cardBg);
-  return card;
-}
-
-}  // namespace
+using BoxLooks::IconOf;
+using BoxLooks::ShowCard;
+using BoxLooks::Times;
 
 void CampaignCardRewardElement::Open(const CardBoxData& box) {
   Owner().SetActive(true);

@@ -7,7 +7,6 @@
 // Copies of a card, as the reveal shows them.
 class CampaignCardRewardElement : public Component {
  public:
-  static constexpr char STR_X[] = "x";
 
   void Open(const CardBoxData& box);
 

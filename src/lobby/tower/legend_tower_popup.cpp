@@ -2,6 +2,7 @@
 
 #include "battle/preview/preview_enemy_popup.h"
 #include "data/config/dynamic_value.h"
+#include "data/config/game_static_value.h"
 #include "data/game_data.h"
 #include "data/rewards/user_data_helper.h"
 #include "data/util/game_extentions.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr char kBattleScene[] = "GameplayModeNormal";
 constexpr float kSecondsToDoor = 1;
 constexpr float kSecondsToChest = 1;
 constexpr float kSecondsToChestIdle = 2.8f;
@@ -149,9 +149,9 @@ void LegendTowerPopup::OnClickBattle() {
   handOver.LegendTowerLevel = NextBattleFloor();
   handOver.IsLegendTower = true;
   try {
-    MyTransition::Instance().LoadScene(kBattleScene);
+    MyTransition::Instance().LoadScene(GameStaticValue::STR_GAMEPLAY_MODE_NORMAL);
   } catch (const std::exception&) {
-    Scenes::LoadInBackground(kBattleScene);
+    Scenes::LoadInBackground(GameStaticValue::STR_GAMEPLAY_MODE_NORMAL);
   }
 }
 
