@@ -7,7 +7,6 @@
 // Copies of a card, as the reveal shows them.
 class CampaignCardRewardElement : public Component {
  public:
-
   void Open(const CardBoxData& box);
 
  private:
