@@ -12,7 +12,7 @@ std::vector<std::string> calls;
 // Writes down its hooks, and does what the test asks inside them.
 class Probe : public Component {
  public:
-  Action onUpdate;
+  Action onUpdate, onDisable;
   Ref<Probe> other;
 
  private:
@@ -26,7 +26,10 @@ class Probe : public Component {
     if (onUpdate) onUpdate();
   }
   void OnLateUpdate() override { Note("late"); }
-  void OnDisable() override { Note("disable"); }
+  void OnDisable() override {
+    Note("disable");
+    if (onDisable) onDisable();
+  }
   void OnDestroy() override { Note("destroy"); }
 
   FIELDS(Probe, other)
@@ -138,6 +141,13 @@ TEST_F(LifecycleTest, AHeldLoadWaitsAndOnlyPersistentObjectsOutliveTheScene) {
   EXPECT_EQ(Time::SinceSceneLoad(), 0);
   EXPECT_TRUE(a);
   EXPECT_FALSE(b);
+}
+
+TEST_F(LifecycleTest, WhatASceneMakesAsItLeavesGoesWithIt) {
+  engine->LoadScene("One");
+  FindFirst<Probe>()->onDisable = [] { Object::Create("Leftover").Add<Probe>(); };
+  engine->LoadScene("Two");
+  EXPECT_EQ(FindFirst<Probe>()->Owner().name, "C");
 }
 
 TEST_F(LifecycleTest, AMissingSceneLeavesTheOldOneInPlace) {

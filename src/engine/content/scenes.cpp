@@ -27,12 +27,18 @@ const Node& SceneDocument(const std::string& name) {
   return *node;
 }
 
-bool Activate(const std::string& name, std::unique_ptr<Object> scene) {
-  if (!scene) return false;
+void ClearScene() {
   for (const auto& top : Object::Stage().Children()) {
     if (!top->IsPersistent()) top->Destroy();
   }
   Lifecycle::RemoveDoomed();
+}
+
+bool Activate(const std::string& name, std::unique_ptr<Object> scene) {
+  if (!scene) return false;
+  ClearScene();
+  // What the leaving components made (a last effect, an empty stand-in for a singleton) is the old scene's too.
+  ClearScene();
 
   Log::Info("Scene {}", name);
   PerRun<SceneState>().active = name;
