@@ -17,7 +17,8 @@ class TutorialAnchor : public Component {
 };
 
 // Keeps a step's hole and arrow on an anchor, since a template cannot name what is in a scene. While no
-// such anchor is active, the mask is off and the player is free to go and find it.
+// such anchor is active, the mask is off and the player is free to go and find it. While another screen
+// covers the anchor, such as a reward's reveal, the whole step waits out of sight.
 class TutorialFocus : public Component {
  public:
   const std::string& Key() const { return anchor; }
@@ -31,8 +32,9 @@ class TutorialFocus : public Component {
   Ref<Object> mask;
   Ref<Quillmoor::Lobby::Tutorial::MaskTarget> hole;
   Ref<Quillmoor::Lobby::Tutorial::TutorialArrow> arrow;
+  Ref<Object> speech;
   // Canvas units added to the hole's size.
   Vec2 padding{16, 16};
 
-  FIELDS(TutorialFocus, anchor, mask, hole, arrow, padding)
+  FIELDS(TutorialFocus, anchor, mask, hole, arrow, speech, padding)
 };
