@@ -22,10 +22,10 @@ TEST_F(Match, ANewPlayerWinsLevelOneWithDragsAndIsPaid) {
   EXPECT_GE(Held(reward.consumable), before + reward.quantity);
   EXPECT_TRUE(DynamicValue::Get().isCampaignMonsterWin);
   EXPECT_TRUE(TutorialController::Instance().IsCompleted(TutorialType::SPAWN_TROOP));
-  RunFor(1.5);
-  EXPECT_TRUE(Shows("Victory"));
+  // The battle may have ended in the middle of a drag, so the popup's moment is not known.
+  ASSERT_TRUE(WaitForText("Victory", 1.5));
   EXPECT_FALSE(Shows("OK"));
-  RunFor(0.5);
+  ASSERT_TRUE(WaitForText("OK"));
   EXPECT_TRUE(Shows(fmt::format("{}x", reward.quantity)));
   TapText("OK");
   EXPECT_TRUE(WaitUntil([&] { return Scene() != kBattle; }));
