@@ -31,12 +31,17 @@ class LobbyTest : public PlayTest {
 
   // `arrange` may change Records() further before the lobby loads; `prepare` is Start's.
   void StartInLobby(const Action& arrange = {}, const Action& prepare = {}) {
-    StartAt(kFirstScene, prepare);
-    WriteSave();
-    if (arrange) arrange();
-    // A second start, so that the run begins from the save as a player's would, and Restart comes back here.
+    WriteSave(arrange, prepare);
     StartAt("HomeScene", prepare);
     Frames(2);
+  }
+
+  // In a run of its own, so that the next begins from the save as a player's would.
+  void WriteSave(const Action& arrange = {}, const Action& prepare = {}) {
+    StartAt(kFirstScene, prepare);
+    ArrangeRecords();
+    if (arrange) arrange();
+    Quit();
   }
 
   // Waits for the footer, which opens a screen only after its icons have shrunk, and for that screen to slide in.
@@ -69,7 +74,7 @@ class LobbyTest : public PlayTest {
   Save save;
 
  private:
-  void WriteSave() {
+  void ArrangeRecords() {
     // So that no mission counts what is only being arranged.
     EventDispatcher::Instance().ClearAllListener();
     UserData& records = Records();
