@@ -1,3 +1,5 @@
 #include "campaign/campaign_types.h"
 
-void AddCampaignTypes([[maybe_unused]] Types& types) {}
+#include "campaign/hud/map_hud_types.h"
+
+void AddCampaignTypes(Types& types) { AddMapHudTypes(types); }

@@ -17,7 +17,7 @@ void ButtonSound::OnStart() {
 
 void MusicBG::OnStart() { SoundController::Instance().PlayMusic(musicClip); }
 
-void PopupSound::OnStart() {
+void PopupSound::OnCreate() {
   gamePopup = Owner().Get<IGamePopup>();
   if (!gamePopup) return;
   gamePopup->OnOpen.Add(this, Playing(clipOpen));

@@ -23,9 +23,9 @@ class MusicBG : public Component {
   FIELDS(MusicBG, musicClip)
 };
 
-// Plays clips as the popup on its object opens and closes.
+// Plays clips as the popup on its object opens and closes. List it before a popup that opens by being activated.
 class PopupSound : public Component {
-  void OnStart() override;
+  void OnCreate() override;
 
   const AudioClip* clipOpen = nullptr;
   const AudioClip* clipClose = nullptr;

@@ -29,13 +29,13 @@ bool ShowPrice(const AnyBox& box, Image& icon, Text& text) {
   return true;
 }
 
-// An attack or defence kind, if the card has one: its icon, and a further line of `words`.
+// An attack or defence kind, if the card has one: its icon, and its part of `words`.
 template <class Trait>
 void ShowTrait(const Trait* trait, Image& icon, std::string& words) {
   icon.Owner().SetActive(trait != nullptr);
   if (!trait) return;
   icon.SetSprite(trait->icon);
-  words += "\n" + trait->des;
+  words += " · " + trait->des;
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#include "campaign/hud/campaign_map_ui.h"
+
+#include <algorithm>
+
+#include "data/config/dynamic_value.h"
+#include "data/config/game_config.h"
+#include "data/rewards/user_data_helper.h"
+#include "data/util/game_util.h"
+#include "engine/input/input.h"
+#include "framework/transition/my_transition.h"
+#include "framework/tutorial/tutorial_controller.h"
+#include "lobby/altar/altar_hero_ui.h"
+#include "lobby/cards/normal_team_manager_ui.h"
+#include "lobby/hub/show_unlock_function.h"
+#include "lobby/shop/shop_panel.h"
+
+namespace {
+
+constexpr float kNoticeSeconds = 1.33f;
+// As long as an unlock popup plays.
+constexpr float kUnlockSeconds = 3.5f;
+
+bool IsFirstChapter() { return DynamicValue::Get().SelectedChapterId == 1; }
+
+bool CanUpgradeCard() {
+  return std::ranges::any_of(GameData::UserData().BOMilitaryCollection.GetUserCards(), [](const UserCard* owned) {
+    const UnitCardData& card = *owned->Card();
+    return GameUtil::IsEnoughResource(
+               BOMilitaryCollection::GetRequireResourceUpLevel(card.UnitCardId, card.rarity, owned->level)) ||
+           GameUtil::IsEnoughResource(
+               BOMilitaryCollection::GetRequireResourceUpStar(card.UnitCardId, card.rarity, owned->star));
+  });
+}
+
+bool CanUpgradeHero() {
+  const BOHeroAltar& altar = GameData::UserData().BOHeroAltar;
+  return std::ranges::any_of(std::array{altar.LevelAttack(), altar.LevelHp(), altar.LevelSkillCd()}, [](int level) {
+    return GameUtil::IsEnoughResource(BOHeroAltar::GetRequireResources(level));
+  });
+}
+
+template <class Screen>
+void OpenScreen() {
+  Screen::Instance().Open();
+  TutorialController::Instance().Next();
+}
+
+}  // namespace
+
+void CampaignMapUI::OnCreate() {
+  btnOpenDeck->onClick.Add(this, &OpenScreen<NormalTeamManagerUI>);
+  btnOpenHero->onClick.Add(this, &OpenScreen<AltarHeroUI>);
+  btnOpenShop->onClick.Add(this, &OpenScreen<ShopPanel>);
+  btnBack->onClick.Add(this, [] { MyTransition::Instance().LoadScene(STR_Home); });
+  UpdateLocks();
+}
+
+void CampaignMapUI::OnEnable() {
+  subscriptions.Add(EventID::CAMPAIGN_KILL_ENEMY, {this, &CampaignMapUI::UpdateLocks});
+  subscriptions.Add(EventID::CAMPAIGN_PASS_CHAPTER, {this, &CampaignMapUI::OnPassChapter});
+}
+
+void CampaignMapUI::OnStart() {
+  clockTimer = ClockTimer(Time::Now(), kNoticeSeconds);
+  goGuideTap->SetActive(IsFirstChapter() && GameData::UserData().BOProfile.GetCurrentLevel() < 2);
+}
+
+void CampaignMapUI::OnUpdate() {
+  if (clockTimer.IsWaitEnough()) {
+    clockTimer.SetTimeCurrent();
+    goNoticeUpgradeUnit->SetActive(CanUpgradeCard());
+    goNoticeUpgradeHero->SetActive(CanUpgradeHero());
+  }
+  if (Input::PointerHeld()) goGuideTap->SetActive(false);
+}
+
+void CampaignMapUI::UpdateLocks() {
+  if (IsFirstChapter()) AnnounceUnlock();
+
+  const BOProfile& profile = GameData::UserData().BOProfile;
+  const bool hasLocks = !GameConfig::Instance().IsTesting;
+  goLockDeck->SetActive(hasLocks && !profile.IsUnlockCardManager());
+  goLockShop->SetActive(hasLocks && !profile.IsUnlockShop());
+  goLockHero->SetActive(hasLocks && !profile.IsUnlockHeroUpgrade());
+}
+
+void CampaignMapUI::AnnounceUnlock() {
+  BOProfile& profile = GameData::UserData().BOProfile;
+  const auto announce = [](const char* title) { ShowUnlockFunction::Instance().ShowUnlockPopup({title}); };
+
+  if (goLockDeck->IsActiveSelf() && profile.IsUnlockCardManager() && !profile.HasShowUnlockCard()) {
+    announce(STR_Card);
+    profile.ShowUnlockCard();
+    TeachAfterPopup(TutorialType::UPGRADE_TROOP, {{ConsumableType::WOODS, 5}, {ConsumableType::MEDAL, 500}});
+  } else if (goLockShop->IsActiveSelf() && profile.IsUnlockShop() && !profile.HasShowUnlockShop()) {
+    announce(STR_Shop);
+    profile.ShowUnlockShop();
+    TeachAfterPopup(TutorialType::BUY_SHOP_ITEM, {{ConsumableType::MEDAL, 200}});
+  } else if (goLockHero->IsActiveSelf() && profile.IsUnlockHeroUpgrade() && !profile.HasShowUnlockHero()) {
+    announce(STR_Hero);
+    profile.ShowUnlockHero();
+  }
+}
+
+void CampaignMapUI::TeachAfterPopup(TutorialType tutorial, std::vector<ConsumableBoxData> gift) {
+  After(kUnlockSeconds, [tutorial, gift = std::move(gift)] {
+    if (GameConfig::Instance().IsTesting) return;
+    UserDataHelper::AddMultiReward(gift);
+    TutorialController::Instance().Begin(tutorial);
+  });
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/content/types.h"
+
+void AddMapHudTypes(Types& types);
