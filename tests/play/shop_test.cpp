@@ -102,13 +102,14 @@ TEST_F(Shop, AChestSellsOneOrTenCardsToWhoeverHasThePrice) {
 
       SetCount(price.consumable, price.quantity * draws);
       std::map<int64_t, int> before;
-      for (const UserCard* card : Records().BOMilitaryCollection.GetUserCards()) before[card->staticCardId] = card->number;
+      for (const UserCard* card : Records().BOMilitaryCollection.GetUserCards())
+        before[card->staticCardId] = card->number;
       Tap(chest + button);
       EXPECT_EQ(Count(price.consumable), 0);
       EXPECT_EQ(Copies(), copies + draws);
-      const auto kindsDrawn = std::ranges::count_if(Records().BOMilitaryCollection.GetUserCards(), [&](const auto* card) {
-        return card->number > before[card->staticCardId];
-      });
+      const auto kindsDrawn =
+          std::ranges::count_if(Records().BOMilitaryCollection.GetUserCards(),
+                                [&](const auto* card) { return card->number > before[card->staticCardId]; });
       EXPECT_EQ(DismissRewards(), kindsDrawn);
     }
   }
