@@ -1,7 +1,7 @@
 #include "lobby/idle/afk_view_panel.h"
 
-#include "data/game_data.h"
 #include "framework/util/extentions.h"
+#include "lobby/rewards/box_looks.h"
 #include "services/ads/ad_mediation.h"
 
 namespace {
@@ -9,7 +9,7 @@ namespace {
 constexpr int kLeastSecondsToClaim = 600;
 
 void ShowBox(const ConsumableBoxData& box, Image& icon, Text& amount, const char* suffix = "") {
-  icon.SetSprite(GameData::StaticData().ConsumableData.GetData(box.consumable)->sprIcon);
+  icon.SetSprite(BoxLooks::IconOf(box));
   amount.SetText(Extentions::ToShortString(box.quantity) + suffix);
 }
 

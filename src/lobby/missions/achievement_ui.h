@@ -53,6 +53,7 @@ class AchievementUIBase : public QuestTabBase<TData> {
 class GameAchievementUI : public MyLib::Module::AchievementUIBase<GameAchievementData> {
  public:
   void Open() override {
+    // Shown first, since only a live list can scroll back to its top.
     Owner().SetActive(true);
     AchievementUIBase::Open();
   }

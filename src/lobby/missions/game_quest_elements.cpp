@@ -3,16 +3,16 @@
 #include "data/game_data.h"
 #include "framework/tutorial/tutorial_controller.h"
 #include "framework/util/extentions.h"
+#include "lobby/rewards/box_looks.h"
 
 void QuestRewardPanel::InitUI(const RewardData& rewardData) {
-  const StaticData& tables = GameData::StaticData();
   if (!rewardData.cards.empty()) {
     const CardBoxData& box = rewardData.cards.front();
-    const UnitCardData* card = tables.CardData.GetData(box.cardId);
+    const UnitCardData* card = GameData::StaticData().CardData.GetData(box.cardId);
     Show(card ? card->icon : nullptr, box.quantity);
   } else if (!rewardData.currencies.empty()) {
     const ConsumableBoxData& box = rewardData.currencies.front();
-    Show(tables.ConsumableData.GetData(box.consumable)->sprIcon, box.quantity);
+    Show(BoxLooks::IconOf(box), box.quantity);
   }
 }
 
