@@ -121,6 +121,18 @@ TEST_F(Hub, EachButtonOpensItsScreen) {
   EXPECT_TRUE(IsShown("LegendTowerPopup.btnClose"));
 }
 
+TEST_F(Hub, TheHeroStandsOnTheDaisAndOneWithoutAModelLeavesItEmpty) {
+  const auto dais = [] { return Object::Stage().Find("Hub/Dais"); };
+  Enter([] { Records().BOHeroAltar.SelectHero(UnitCardId::Hero_Basic); });
+  EXPECT_THAT(dais()->Child(0).name, testing::HasSubstr("Hero_Basic"));
+
+  StartAt("HomeScene", [] { Documents::Provide("Prefabs/Unit/UI/Models.yaml", "[{name: another}]"); });
+  Frames(2);
+  EXPECT_THAT(dais()->Children(), IsEmpty());
+  Tap("HomeScene.btnSetting");
+  EXPECT_TRUE(IsShown("SettingPopup.goMain"));
+}
+
 TEST_F(Hub, OfTwoTabsPressedTogetherOnlyTheLaterOpens) {
   Enter();
   Tap("ToggleGroupButton._buttons[2]");
