@@ -1,0 +1,106 @@
+#include "engine/animation/rig.h"
+#include "engine/words/words.h"
+#include "lobby/altar/altar_hero_ui.h"
+#include "support/lobby_test.h"
+
+namespace {
+
+using enum ConsumableType;
+
+class AltarTest : public LobbyTest {
+ protected:
+  static BOHeroAltar& Altar() { return Records().BOHeroAltar; }
+
+  void OpenAltar(const Action& arrange = {}) {
+    StartInLobby(arrange);
+    TapTab(Tab::Hero);
+  }
+
+  static int PriceOf(int level, ConsumableType type) {
+    for (const auto& box : BOHeroAltar::GetRequireResources(level)) {
+      if (box.consumable == type) return box.quantity;
+    }
+    return 0;
+  }
+
+  bool IsShown(const std::string& field) const { return Get("AltarHeroUI." + field)["shown"]; }
+};
+
+TEST_F(AltarTest, EachStatRisesByItsOwnButtonsAndTheTenthLevelCostsStone) {
+  const struct {
+    std::string button, text;
+    int (BOHeroAltar::*level)() const;
+  } stats[] = {{"_btnAttack", "_tmpAtk", &BOHeroAltar::LevelAttack},
+               {"_btnHp", "_tmpHp", &BOHeroAltar::LevelHp},
+               {"_btnRegenMana", "_tmpRegenMana", &BOHeroAltar::LevelRegenMana}};
+  OpenAltar([] {
+    while (Altar().LevelHp() < 8) Altar().LevelupHp(), Altar().LevelupAttack(), Altar().LevelupRegenMana();
+  });
+  const int medals = Count(MEDAL), stone = Count(STONE);
+
+  for (const auto& stat : stats) {
+    SCOPED_TRACE(stat.button);
+    const Json before = Get("AltarHeroUI." + stat.text)["text"];
+    EXPECT_FALSE(IsShown(stat.button + "Overgrade"));
+    Tap("AltarHeroUI." + stat.button + "Levelup");
+    EXPECT_FALSE(IsShown(stat.button + "Levelup"));
+    EXPECT_EQ(All("RequireUpgradeUI").size(), 4u);
+
+    Tap("AltarHeroUI." + stat.button + "Overgrade");
+    EXPECT_TRUE(IsShown(stat.button + "Levelup"));
+    EXPECT_EQ(All("RequireUpgradeUI").size(), 3u);
+    EXPECT_EQ((Altar().*stat.level)(), 10);
+    EXPECT_NE(Get("AltarHeroUI." + stat.text)["text"], before);
+  }
+
+  Restart();
+  for (const auto& stat : stats) EXPECT_EQ((Altar().*stat.level)(), 10);
+  EXPECT_EQ(Count(MEDAL), medals - 3 * (PriceOf(9, MEDAL) + PriceOf(10, MEDAL)));
+  EXPECT_EQ(Count(STONE), stone - 3 * PriceOf(10, STONE));
+}
+
+TEST_F(AltarTest, TheCapAndAShortPurseEachRefuseWithoutPayment) {
+  OpenAltar([] {
+    while (!BOHeroAltar::IsMaxLevel(Altar().LevelAttack() + 1)) Altar().LevelupAttack();
+  });
+  const int level = Altar().LevelAttack();
+  const auto expectRefusal = [&](const char* button, const char* term) {
+    const int medals = Count(MEDAL);
+    Tap(button);
+    EXPECT_TRUE(WaitForText(Words::Translate(term), 1));
+    RunFor(0.3);
+    TapText("OK");
+    EXPECT_EQ(Count(MEDAL), medals);
+  };
+
+  expectRefusal("AltarHeroUI._btnAttackOvergrade", "HERO_PROPERTY_MAX_LEVEL");
+  Records().BOConsumable.Add(MEDAL, PriceOf(2, MEDAL) - 1 - Count(MEDAL));
+  expectRefusal("AltarHeroUI._btnHpLevelup", "RESOURCE_NOT_ENOUGH");
+  EXPECT_EQ(Altar().LevelAttack(), level);
+  EXPECT_EQ(Altar().LevelHp(), 1);
+}
+
+TEST_F(AltarTest, TheSkillPanelTogglesAndReopeningShowsOneHero) {
+  OpenAltar();
+  const std::string title = GameData::StaticData().CardData.GetHero(Altar().SelectedHeroId())->HeroSkills[0]->Title;
+  EXPECT_FALSE(IsShown("_skillPanel"));
+  for (const char* closer : {"HeroSkillElementUI.btnShow", "HeroSkillElementUI.btnHide"}) {
+    Tap("HeroSkillElementUI.btnShow");
+    RunFor(0.3);
+    EXPECT_TRUE(Shows(title + " [ Active ]"));
+    Tap(closer);
+    EXPECT_FALSE(IsShown("_skillPanel"));
+  }
+
+  Tap("AltarHeroUI._btnClose");
+  RunFor(0.6);
+  EXPECT_FALSE(IsShown("goMain"));
+  TapTab(Tab::Hero);
+  // Again, before it has finished closing.
+  Tap("AltarHeroUI._btnClose");
+  AltarHeroUI::Instance().Open();
+  RunFor(0.6);
+  EXPECT_EQ(AltarHeroUI::Instance().Owner().GetAllInChildren<Rig>().size(), 1u);
+}
+
+}  // namespace
