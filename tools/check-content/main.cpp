@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "check-content/chapter_report.h"
 #include "check-content/wave_report.h"
 #include "engine/content/check.h"
 #include "engine/engine.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
   cli.add_option("--assets", options.assetsDir, "The assets folder")->check(CLI::ExistingDirectory);
   bool showWaves = false;
   cli.add_flag("--waves", showWaves, "Also estimate the strength of every wave, as points(from:until)");
+  bool showChapters = false;
+  cli.add_flag("--chapters", showChapters, "Also sum up what lies on each chapter's map");
   CLI11_PARSE(cli, argc, argv);
 
   const Engine engine(options);
@@ -22,6 +25,7 @@ int main(int argc, char** argv) {
   if (!findings.Lines().empty()) return 1;
 
   if (showWaves) PrintWaveReport();
+  if (showChapters) PrintChapterReport();
   fmt::print("The content is sound.\n");
   return 0;
 }

@@ -45,6 +45,8 @@ void Railway::MovePiece() {
 }
 
 void Railway::Check(Findings& findings) const {
+  // The bare template, which a map has yet to lay out.
+  if (tfSlots.empty() && !puzzle) return;
   findings.Require(curSlot >= 0 && curSlot < std::ssize(tfSlots), Where(),
                    fmt::format("the railway has no slot {}", curSlot));
   findings.Require(triggerNegative && triggerPositive, Where(), "a railway needs both of its levers");
