@@ -23,7 +23,7 @@ constexpr float kBulletStride = 0.13f;
 
 template <class... Kinds>
 bool IsAny(const Object& object) {
-  return (object.Get<Kinds>() || ...);
+  return (static_cast<bool>(object.Get<Kinds>()) || ...);
 }
 
 Shape TriggerAt(const Object& object, Vec2 place) {
