@@ -109,8 +109,9 @@ void CheckChapterMaps(Findings& findings) {
     if (!map) continue;
     const Node& settings = Documents::Find(path)->At(ChapterMap::kKey);
     const int number = ReadValue<ChapterMap>(settings).chapter;
-    findings.Require(scenes.emplace(number, path).second, settings.place,
-                     fmt::format("{} is chapter {} too, and would share its fog", scenes[number], number));
+    const auto [first, isFirst] = scenes.emplace(number, path);
+    findings.Require(isFirst, settings.place,
+                     fmt::format("{} is chapter {} too, and would share its fog", first->second, number));
     for (const auto& unit : AllOf<CampaignUnit>(*map))
       Require(ids.insert(unit->id).second, *unit, fmt::format("has the id '{}', which is taken", unit->id), findings);
     CheckNames(*map, tables, findings);

@@ -63,11 +63,10 @@ std::vector<Vec2> MapWalk::PlacesOf(const Object& object) const {
 }
 
 void MapWalk::Spread() {
-  std::vector<Shape> walls;
+  std::vector<std::pair<const Object*, Shape>> walls, triggers;
   for (const auto& obstacle : map_.GetAllInChildren<NavObstacle>(Inactive::Include)) {
-    if (Stands(obstacle->Owner())) walls.push_back(obstacle->WorldShape());
+    if (Stands(obstacle->Owner())) walls.emplace_back(&obstacle->Owner(), obstacle->WorldShape());
   }
-  std::vector<std::pair<const Object*, Shape>> triggers;
   for (const auto& trigger : map_.GetAllInChildren<Trigger>(Inactive::Include)) {
     const Object& owner = trigger->Owner();
     if (!Stands(owner)) continue;
@@ -79,9 +78,13 @@ void MapWalk::Spread() {
   std::vector<Vec2> open;
   const auto enter = [&](Vec2 point) {
     const Vec2 centre = glm::floor(point) + 0.5f;
-    const bool isFree = ground->IsWalkable(centre) &&
-                        std::ranges::none_of(walls, [&](const Shape& wall) { return wall.Contains(centre); });
-    if (isFree && seen.emplace(centre.x, centre.y).second) open.push_back(centre);
+    if (!ground->IsWalkable(centre) || !seen.emplace(centre.x, centre.y).second) return;
+    const auto wall = std::ranges::find_if(walls, [&](const auto& other) { return other.second.Contains(centre); });
+    if (wall == walls.end()) {
+      open.push_back(centre);
+    } else {
+      touched_.insert(wall->first);
+    }
   };
 
   enter(map_.GetInChildren<CampaignHero>(Inactive::Include)->Position());
@@ -90,9 +93,7 @@ void MapWalk::Spread() {
     open.pop_back();
     for (const Cell way : kFourWays) enter(here + Vec2(way));
     for (const auto& [owner, shape] : triggers) {
-      // A wall that ends on the next cell's centre leaves him half of that cell to walk on.
-      const Vec2 reach = IsAny<CampaignLake>(*owner) ? kHeroReach + 0.5f : kHeroReach;
-      if (!shape.Overlaps({.center = here, .halfSize = reach})) continue;
+      if (!shape.Overlaps({.center = here, .halfSize = kHeroReach})) continue;
       touched_.insert(owner);
       if (!IsAny<TeleportReporter>(*owner)) continue;
       touched_.insert(owner->Parent());
