@@ -60,7 +60,8 @@ bool FogController::Remember(Cell cell) {
 
 void FogController::TakePrice() const {
   // The wallet ignores a payment that it cannot make.
-  for (const ConsumableBoxData& box : requireItems) GameData::UserData().BOConsumable.Add(box.consumable, -box.quantity);
+  for (const ConsumableBoxData& box : requireItems)
+    GameData::UserData().BOConsumable.Add(box.consumable, -box.quantity);
 }
 
 void FogController::PlayCloud(Cell cell) const {

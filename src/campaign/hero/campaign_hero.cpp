@@ -47,7 +47,8 @@ void CampaignHero::PlaceAt(Vec3 position, float restSeconds) {
 
 void CampaignHero::OnUpdate() {
   if (Input::PointerPressed()) SetTargetPosition();
-  if (glm::dot(_targetPos, _targetPos) >= kZeroSquared) _agent->SetDestination({Vec2(std::exchange(_targetPos, {})), 0});
+  if (glm::dot(_targetPos, _targetPos) >= kZeroSquared)
+    _agent->SetDestination({Vec2(std::exchange(_targetPos, {})), 0});
   if (pressing_ && !_agent->HasPath()) TouchAgain();
 
   const bool isWalking = glm::length(_agent->Velocity()) > kWalkingSpeed;

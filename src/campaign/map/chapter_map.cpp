@@ -53,7 +53,8 @@ void ChapterMap::Expand(Node& scene, const Node& settings) {
 
   // Every map knows the theme's own props.
   Node legend = map.legend.IsNull() ? Node{.place = settings.place} : map.legend;
-  for (const auto& [character, sprite] : {std::pair{"^", "Rock"}, {"*", "Bush"}, {"%", "Tree1"}, {"$", "Tree2"}, {"&", "Landmark"}}) {
+  for (const auto& [character, sprite] :
+       {std::pair{"^", "Rock"}, {"*", "Bush"}, {"%", "Tree1"}, {"$", "Tree2"}, {"&", "Landmark"}}) {
     if (!legend.Find(character)) Put(legend, character, sprite);
   }
   WriteScenery(scene, grid, *theme, legend);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kWidestPassage = 4;
 // A guard is touched a little before it is reached, so that the hero does not stand inside it.
-constexpr float kGuardReach = 0.5f;
+constexpr float kGuardReach = 0.8f;
 
 bool IsAnyOf(std::string_view key, std::initializer_list<std::string_view> keys) {
   return std::ranges::find(keys, key) != keys.end();
@@ -63,7 +63,9 @@ class ObjectWriter {
   ObjectWriter(const MapGrid& grid, int chapter) : grid_(grid), chapter_(chapter) {}
 
   void WriteAll(Node& parent, const Node& entry, const std::vector<Cell>& cells) const {
-    const auto add = [&](Node object) { parent.Ensure("children", Node::Kind::List).items.push_back(std::move(object)); };
+    const auto add = [&](Node object) {
+      parent.Ensure("children", Node::Kind::List).items.push_back(std::move(object));
+    };
     Node object = Make(entry, entry.key);
     if (object.Find("CampaignPortal")) {
       PlaceEnds(object, cells);
@@ -119,7 +121,8 @@ class ObjectWriter {
   void CloseTheWay(Node& object, Cell cell) const {
     const Bounds passage = grid_.PassageAt(cell);
     if (std::max(passage.Size().x, passage.Size().y) > kWidestPassage)
-      object.Fail(fmt::format("a guard needs a passage at most {} cells wide, or else 'guards: false'", kWidestPassage));
+      object.Fail(
+          fmt::format("a guard needs a passage at most {} cells wide, or else 'guards: false'", kWidestPassage));
     const Vec2 size = glm::max(passage.Size(), ReadValue<Vec2>(object.At("NavObstacle").At("size")));
     Put(object, "position", passage.Center());
     Put(Entry(object, "NavObstacle"), "size", size);

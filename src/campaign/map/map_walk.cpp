@@ -56,7 +56,8 @@ bool MapWalk::Stands(const Object& object) const {
 std::vector<Vec2> MapWalk::PlacesOf(const Object& object) const {
   const auto railway = object.GetInParents<Railway>();
   const auto isAtHand = [this](const Ref<RailwayTrigger>& lever) { return lever && Touches(lever->Owner()); };
-  if (!railway || !isAtHand(railway->triggerNegative) || !isAtHand(railway->triggerPositive)) return {object.Position()};
+  if (!railway || !isAtHand(railway->triggerNegative) || !isAtHand(railway->triggerPositive))
+    return {object.Position()};
   std::vector<Vec2> places;
   for (const auto& slot : railway->tfSlots) places.emplace_back(slot->Position());
   return places;
@@ -135,7 +136,8 @@ void MapWalk::Fly(const PuzzleCore& sender, Vec2 senderAt, Vec2 from, Direct dir
           return;
         }
         // A piece that can be driven away may as well be out of the way.
-        if (Bounce(*object.Get<PuzzleCore>(), place, bullet.center, kind, bounces) && PlacesOf(object).size() == 1) return;
+        if (Bounce(*object.Get<PuzzleCore>(), place, bullet.center, kind, bounces) && PlacesOf(object).size() == 1)
+          return;
       }
     }
   }

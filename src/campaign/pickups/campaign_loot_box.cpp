@@ -33,7 +33,8 @@ void CampaignLootBox::OfferChest(const std::vector<AnyBox>& boxes) {
 
 std::string CampaignLootBox::ItemText() const {
   std::string text;
-  for (const CardBoxData& box : _cards) text += fmt::format("{}{}{}{}", box.quantity, STR_X, ToString(box.cardId), STR_1);
+  for (const CardBoxData& box : _cards)
+    text += fmt::format("{}{}{}{}", box.quantity, STR_X, ToString(box.cardId), STR_1);
   return text + GameExtentions::ToStringArray(_currency);
 }
 
