@@ -83,7 +83,11 @@ TEST_F(Match, ABattleFinishesOnce) {
   const int before = Held(ConsumableType::STONE);
   Kill(Theirs().front());
   Kill(Ours().front());
-  EXPECT_TRUE(WaitForText("Victory"));
+  RunFor(1.6);
+  EXPECT_TRUE(Shows("Victory"));
+  EXPECT_FALSE(Shows("OK"));
+  RunFor(0.3);
+  EXPECT_TRUE(Shows("OK"));
   EXPECT_EQ(Held(ConsumableType::STONE), before + 7);
   EXPECT_TRUE(DynamicValue::Get().isCampaignMonsterWin);
   EXPECT_EQ(DynamicValue::Get().AutoActiveCombatCount, 4);
