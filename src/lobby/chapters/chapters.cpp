@@ -2,10 +2,9 @@
 
 #include "data/config/dynamic_value.h"
 #include "data/game_data.h"
-#include "engine/content/scenes.h"
 #include "engine/core/log.h"
 #include "engine/words/words.h"
-#include "framework/transition/my_transition.h"
+#include "lobby/hub/leave_lobby.h"
 
 const ChapterData* Chapters::Find(int64_t id) {
   const ChapterData* chapter = GameData::StaticData().ChapterData.GetData(id);
@@ -29,10 +28,5 @@ void Chapters::Enter(int id, ChapterMode mode) {
   const std::string& scene = chapter->sceneName;
   DynamicValue::Get().curChapterMode = mode;
   DynamicValue::Get().SelectedChapterId = id;
-  try {
-    MyTransition::Instance().LoadScene(scene);
-  } catch (const std::exception& error) {
-    Log::Error("Loading {} without the cover: {}", scene, error.what());
-    Scenes::LoadInBackground(scene);
-  }
+  LeaveLobbyFor(scene);
 }

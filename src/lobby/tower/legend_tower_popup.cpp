@@ -9,11 +9,11 @@
 #include "data/util/game_util.h"
 #include "engine/animation/tween.h"
 #include "engine/content/findings.h"
-#include "engine/content/scenes.h"
 #include "engine/ui/rect.h"
 #include "framework/popups/toast_ui.h"
-#include "framework/transition/my_transition.h"
+#include "framework/sound/sound_controller.h"
 #include "framework/tutorial/tutorial_controller.h"
+#include "lobby/hub/leave_lobby.h"
 #include "lobby/rewards/preview_chest.h"
 #include "services/review/rating_handle.h"
 
@@ -118,7 +118,7 @@ void LegendTowerPopup::ShowFloor(const LegendTowerFloorData& floor, bool isPass)
   _tfHero = PlaceModel(GameData::UserData().BOHeroAltar.SelectedHeroId(), GetHeroMainPos());
   if (isPass) {
     RatingHandle::OnLegendTowerCompleted(static_cast<int>(floor.id));
-    After(kSecondsToChest, [this] { goChestReward->SetActive(IsShownFloorBeaten()); });
+    After(kSecondsToChest, [this] { ShowChest(); });
     After(kSecondsToChestIdle, [this] { spineChest->Play(STR_ChestIdle, true); });
   } else {
     _tfBoss = PlaceModel(BossOf(floor), GetBossMainPos());
@@ -126,6 +126,12 @@ void LegendTowerPopup::ShowFloor(const LegendTowerFloorData& floor, bool isPass)
   tmpFloor->SetText(GameExtentions::ToLocalized(STR_FLOOR) + std::to_string(floor.id));
   rewardPanel->Init(floor.rewards, {});
   After(kSecondsToDoor, [this, isPass] { spineDoor->Play(isPass ? STR_Door_Open : STR_Door_Close, false); });
+}
+
+void LegendTowerPopup::ShowChest() {
+  if (!IsShownFloorBeaten() || goChestReward->IsActiveSelf()) return;
+  goChestReward->SetActive(true);
+  if (goMain->IsActive()) SoundController::Instance().PlaySound(clipChest);
 }
 
 // The record and the grant go together, so a game closed at the chest still has the chest to open.
@@ -148,11 +154,7 @@ void LegendTowerPopup::OnClickBattle() {
   DynamicValue& handOver = DynamicValue::Get();
   handOver.LegendTowerLevel = NextBattleFloor();
   handOver.IsLegendTower = true;
-  try {
-    MyTransition::Instance().LoadScene(GameStaticValue::STR_GAMEPLAY_MODE_NORMAL);
-  } catch (const std::exception&) {
-    Scenes::LoadInBackground(GameStaticValue::STR_GAMEPLAY_MODE_NORMAL);
-  }
+  LeaveLobbyFor(GameStaticValue::STR_GAMEPLAY_MODE_NORMAL);
 }
 
 void LegendTowerPopup::OnClickClaim() {

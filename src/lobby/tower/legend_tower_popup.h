@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/rig.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/draw/text.h"
 #include "framework/core/singleton.h"
 #include "framework/popups/game_popup.h"
@@ -43,6 +44,7 @@ class LegendTowerPopup : public Singleton<LegendTowerPopup>, public IGamePopup, 
   void OnStart() override;
 
   void ShowFloor(const LegendTowerFloorData& floor, bool isPass);
+  void ShowChest();
   void Claim(const LegendTowerFloorData& floor, int times);
 
   void OnClickBattle();
@@ -65,6 +67,7 @@ class LegendTowerPopup : public Singleton<LegendTowerPopup>, public IGamePopup, 
   Ref<Object> goMainFloor, goChestReward;
   // Shown when no floor is left.
   Ref<Object> goSummit;
+  const AudioClip* clipChest = nullptr;
   ::ScaleType ScaleType_ = ::ScaleType::Heigh;
 
   Ref<Object> _tfHero, _tfBoss, _tfBoss2;
@@ -73,5 +76,5 @@ class LegendTowerPopup : public Singleton<LegendTowerPopup>, public IGamePopup, 
   FIELDS(LegendTowerPopup, goMain, bgFloor, bgFloor2, tfHero, tfBoss, tfHero1stFloor, tfBoss1stFloor, tfBossNext,
          btnClaim, btnInfo, btnBattle, btnClose, btnOpenRewardPanel, btnCloseRewardPanel, tmpFloor, rewardPanel,
          goRewardPanel, goGate, spineDoor, spineChest, bgFirstFloor, bgHighFloor, goMainFloor, goChestReward, goSummit,
-         ScaleType_, kInspectOnly, _tfHero, _tfBoss, _tfBoss2)
+         clipChest, ScaleType_, kInspectOnly, _tfHero, _tfBoss, _tfBoss2)
 };
