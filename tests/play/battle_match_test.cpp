@@ -28,7 +28,7 @@ TEST_F(Match, ANewPlayerWinsLevelOneWithDragsAndIsPaid) {
   ASSERT_TRUE(WaitForText("OK"));
   EXPECT_TRUE(Shows(fmt::format("{}x", reward.quantity)));
   TapText("OK");
-  EXPECT_TRUE(WaitUntil([&] { return Scene() != kBattle; }));
+  EXPECT_TRUE(WaitForScene("Campaign_Chapter_1"));
 }
 
 TEST_F(Match, LevelOneLeftAloneIsLostAndEndsItsTutorial) {
