@@ -103,9 +103,10 @@ void CampaignMapUI::AnnounceUnlock() {
 }
 
 void CampaignMapUI::TeachAfterPopup(TutorialType tutorial, std::vector<ConsumableBoxData> gift) {
-  After(kUnlockSeconds, [tutorial, gift = std::move(gift)] {
+  After(kUnlockSeconds, [this, tutorial, gift = std::move(gift)] {
     if (GameConfig::Instance().IsTesting) return;
     UserDataHelper::AddMultiReward(gift);
-    TutorialController::Instance().Begin(tutorial);
+    // The tutorial has a pointing hand of its own.
+    if (TutorialController::Instance().Begin(tutorial)) goGuideTap->SetActive(false);
   });
 }
