@@ -1,5 +1,6 @@
 #include "battle/aid/aid_box_character.h"
 
+#include "battle/match/campaign_mode.h"
 #include "battle/match/gameplay.h"
 #include "battle/spawning/spawner.h"
 #include "data/config/dynamic_value.h"
@@ -59,7 +60,8 @@ void AidBoxCharacter::Patrol(int pointIndex) {
 }
 
 void AidBoxCharacter::OnUpdate() {
-  if (!Input::PointerPressed()) return;
+  // A tap on the result must not start a video for squads that have nobody to fight.
+  if (!Input::PointerPressed() || CampaignMode::Instance().IsFinished()) return;
   if (Owner().Get<Trigger>()->Contains(Extentions::GetMouseWorldPos(Input::PointerPosition()))) OnClick();
 }
 

@@ -60,5 +60,5 @@ class AidBoxCharacter : public Component {
   bool _isSummoning = false;
 
   FIELDS(AidBoxCharacter, moveSpeed, patrolPoints, ptsSpawn, box, spriteRenderer, kInspectOnly, _isModelLeft, _cardData,
-         _canClick)
+         _canClick, model, _posSpawn)
 };

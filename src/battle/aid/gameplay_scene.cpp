@@ -1,6 +1,7 @@
 #include "battle/aid/gameplay_scene.h"
 
 #include "battle/field/game_map.h"
+#include "battle/match/campaign_mode.h"
 #include "data/config/game_config.h"
 #include "data/config/game_static_value.h"
 #include "engine/core/time.h"
@@ -37,7 +38,8 @@ void GameplayScene::HandleTutAidBox() {
 }
 
 void GameplayScene::StartTutAidBox() {
-  if (_isFinish) return;
+  // The tutorial would come up over the result.
+  if (CampaignMode::Instance().IsFinished()) return;
   TutorialController::Instance().Begin(TutorialType::AID_BOX);
   SpawnAidBox();
   StartCdAidBox();
@@ -46,7 +48,7 @@ void GameplayScene::StartTutAidBox() {
 void GameplayScene::StartCdAidBox() { _lastTimeSpawnAidBox = Time::SinceSceneLoad(); }
 
 void GameplayScene::OnUpdate() {
-  if (!_initConfig || _isFinish || _isSpawningBox || CanShowTut()) return;
+  if (!_initConfig || _isSpawningBox || CanShowTut()) return;
   const float dueAt = aidBoxData.startSpawnTime + aidBoxData.intervalTime * static_cast<float>(_spawnCount);
   if (Time::SinceSceneLoad() <= dueAt || !AdMediation::IsRewardVideoAvailable()) return;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/aid/aid_box_character.h"
-#include "framework/events/event_dispatcher.h"
 
 // The times are seconds, and come from the remote configuration as the battle starts.
 struct AidBoxData {
@@ -26,13 +25,8 @@ class GameplayScene : public Component {
   void RemoveAidBox();
 
  private:
-  void OnEnable() override { subscriptions.Add(EventID::INGAME_FINISH, {this, &GameplayScene::OnFinishGame}); }
   void OnStart() override;
   void OnUpdate() override;
-  void OnDisable() override { subscriptions.Clear(); }
-
-  // A box and its tutorial would come up over the result.
-  void OnFinishGame() { _isFinish = true; }
 
   AidBoxData aidBoxData;
   // Where the squads appear.
@@ -42,8 +36,6 @@ class GameplayScene : public Component {
   float _lastTimeSpawnAidBox = 0;
   int _spawnCount = 0;
   bool _initConfig = false;
-  bool _isFinish = false;
-  Subscriptions subscriptions;
 
-  FIELDS(GameplayScene, aidBoxData, kInspectOnly, _aidBox, _isSpawningBox, _lastTimeSpawnAidBox, _spawnCount)
+  FIELDS(GameplayScene, aidBoxData, kInspectOnly, _aidBox, _isSpawningBox, _lastTimeSpawnAidBox, _spawnCount, _posSpawn, _initConfig)
 };

@@ -10,6 +10,8 @@ class BulletArrow : public Component {
 
   Vec3 originPos{};
   bool isLookTarget = false;
+
+  FIELDS(BulletArrow, kInspectOnly, originPos, isLookTarget)
 };
 
 // A projectile travels from foot to foot. This draws it at chest height, however it turns.

@@ -84,7 +84,7 @@ class UnitAttack : public Component, public IUnitAttacker, public IAnimationEven
   Ref<AnimEventChecker> animEventChecker;
 
   FIELDS(UnitAttack, isMultiHit, kInspectOnly, crowdControl, timeCdAttack, attackTimes, IsBreakingAnim_,
-         isAnimateAttackAnimation)
+         isAnimateAttackAnimation, timeAttackStart, _doingMultiHit)
 };
 
 // An attack that strikes units one by one. Every hit on the effective legion carries the effect.

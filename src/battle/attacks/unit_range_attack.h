@@ -39,7 +39,7 @@ class UnitRangeAttack : public UnitAttackApplyEffect {
   // The seconds of a flight over the unit's whole range.
   float timeBulletMove = 0.35f;
 
-  FIELDS(UnitRangeAttack, tfBullet, isImpact, ptsImpact, isRotate, timeBulletMove, radius)
+  FIELDS(UnitRangeAttack, tfBullet, isImpact, ptsImpact, isRotate, timeBulletMove, radius, kInspectOnly, _curBullet)
 };
 
 // A projectile that bursts into smaller ones; each hits whoever stands where it lands.

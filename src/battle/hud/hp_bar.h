@@ -24,7 +24,7 @@ class HpBarSprite : public Component {
   int curHpMax = 0;
   int curHp = 0;
 
-  FIELDS(HpBarSprite, tfFill, enemyFill, kInspectOnly, curHp, curHpMax)
+  FIELDS(HpBarSprite, tfFill, enemyFill, kInspectOnly, curHp, curHpMax, hpFullValue)
 };
 
 // Gives the unit on its object a bar.

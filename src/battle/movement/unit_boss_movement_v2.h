@@ -21,5 +21,5 @@ class UnitBossMovement_v2 : public UnitMovement_v2 {
   // Zero until Init.
   Vec3 _lastPos{};
 
-  FIELDS(UnitBossMovement_v2, distanceMove, idleTime, kInspectOnly, _curDistance)
+  FIELDS(UnitBossMovement_v2, distanceMove, idleTime, kInspectOnly, _curDistance, _lastPos)
 };

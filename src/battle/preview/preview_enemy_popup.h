@@ -47,5 +47,5 @@ class PreviewEnemyPopup : public Singleton<PreviewEnemyPopup>, public IGamePopup
   Action OnFight;
 
   FIELDS(PreviewEnemyPopup, goMain, tfSpawnAnimation, imgBossLegionIcon, tmpBossName, tmpBossLegion, goNoBoss,
-         previewEnemyPanel, btnClose, btnAvoid, btnFight)
+         previewEnemyPanel, btnClose, btnAvoid, btnFight, kInspectOnly, _bossUI)
 };

@@ -107,7 +107,7 @@ class HeroSkillActive : public Component, public IUnitCreateFx, public IHeroSkil
 
   FIELDS(HeroSkillActive, _disableSkill, skillName, icon, des, aoeParticle, _isAutoCast, offsetY, offsetX, heroHeigh,
          heroWidth, _isAutoTarget, kInspectOnly, _effect, _timeSkillCd, _knockbackForce, _scaleAttack, _isActiveSkill,
-         _isShowingIndicator)
+         _isShowingIndicator, _lastTimeReleaseSkill)
 };
 
 namespace InGame::Campaign {

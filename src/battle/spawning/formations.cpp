@@ -16,6 +16,9 @@ constexpr Vec2 StaticMediumList[] = {{0.01f, 0.01f}, {-1, 0.02f},  {-2, 0.02f},
 constexpr Vec2 StaticLargeList[] = {{0.75f, 0}, {-0.75f, 0.01f}};
 constexpr Vec2 StaticGigantList[] = {{0.75f, 0}};
 
+// Turns the rows downwards, for the player's side.
+constexpr Vec2 V2LeftUp{1, -1};
+
 std::span<const Vec2> OffsetsOf(UnitSize unitSize) {
   switch (unitSize) {
     case UnitSize::Mini:
@@ -32,7 +35,7 @@ std::span<const Vec2> OffsetsOf(UnitSize unitSize) {
 }  // namespace
 
 std::vector<Vec2> GameExtentions::GetTeamPosition(Vec2 mainPos, bool isTeamA, UnitSize unitSize) {
-  const Vec2 side{1, isTeamA ? 1 : -1};
+  const Vec2 side = isTeamA ? Vec2(1) : V2LeftUp;
   std::vector<Vec2> positions;
   for (const Vec2 offset : OffsetsOf(unitSize)) positions.push_back(mainPos + offset * side);
   return positions;

@@ -60,5 +60,5 @@ class StaminaManager : public Component, public IStaminaHandler {
 
   FIELDS(StaminaManager, RateAll, startStamina, _rateIncome, limitInGameLevel, inGameLevel, walletLevel, workerLevel,
          originRequireStaminaLevelup, rateIncomePerLevelIngame, timeCdRefresh, kInspectOnly, curStamina, RateIncome_,
-         rrCount)
+         rrCount, lastTimeRegen)
 };

@@ -178,7 +178,7 @@ class Unit : public Component, public IDamageable, public IMovement, public IAtt
   FIELDS(Unit, SizeValue, CardId_, kInspectOnly, HpRemainning_, HpMax_, ShieldPoint_, IsTeamA_, _isHero, _unitId,
          Attack_, CdAttack_, Range_, _moveSpeed, IsAttacking_, _target, _isHeadLeftSide, RoleClass_, UnitSize_,
          UnitType_, SelfFallbackCount_, crowdControl, unitResist, _beingBleeded, _beingBurned, _beingFreezed,
-         _beingKnockback, _beingSlowed, _beingStuned, _beingWeakened)
+         _beingKnockback, _beingSlowed, _beingStuned, _beingWeakened, _lastHpRemainning, _unitStat, _tfModel)
 };
 
 class UnitTank : public Unit {};

@@ -5,6 +5,7 @@
 #include "battle/attacks/unit_range_attack.h"
 #include "battle/hud/floating_damage.h"
 #include "battle/hud/hp_bar.h"
+#include "battle/movement/rest_when_still.h"
 #include "battle/movement/unit_boss_movement_v2.h"
 #include "battle/movement/unit_movement.h"
 #include "battle/skills/hero_skill_active.h"
@@ -17,7 +18,7 @@ void AddUnitTypes(Types& types) {
             UnitAttackArea, UnitWaveAttack, UnitRangeAttack, UnitRangeAttackSpread, BulletArrow, BulletSprite>();
   types.Add<ParticlePlay, AoeParticle, AoeCircleParticle, AoeSquareParticle>();
   types.Add<HeroSkillActive, HeroSkillRelicSword, HeroIndicator, IndicatorNoJoin>();
-  types.Add<UnitMovement_v2, UnitBossMovement_v2, UnitMovement, UnitBossMovement>();
+  types.Add<UnitMovement_v2, UnitBossMovement_v2, UnitMovement, UnitBossMovement, RestWhenStill>();
   types.Add<FloatingDamage, HpBarSprite, ShowerHpBar>();
   types.rules.push_back(&CheckRoster);
 }

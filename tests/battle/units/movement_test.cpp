@@ -47,6 +47,7 @@ TEST_F(MovementTest, OnlyKnockbackAndTheEndOfTheBattleStopANavigator) {
 
   EventDispatcherExtension::PostEvent(EventID::INGAME_FINISH, true);
   EXPECT_EQ(WalkedIn(1, unit), 0);
+  EXPECT_EQ(unit->Owner().GetInChildren<Rig>()->CurrentClip(), "Idle");
 }
 
 TEST_F(MovementTest, TheDirectMoverFollowsThePresentSpeedAndHalvesItUpTheField) {
