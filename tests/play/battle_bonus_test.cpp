@@ -100,6 +100,16 @@ TEST_F(Bonus, NoTutorialComesUpOverTheResult) {
   EXPECT_FALSE(Box());
 }
 
+TEST_F(Bonus, ATapOnTheResultDoesNotReachTheBoxBehindIt) {
+  FightOwnLevel();
+  UseOwnVideos();
+  ASSERT_TRUE(WaitForBox());
+  Kill(Ours().front());
+  RunFor(2);
+  TapBox();
+  EXPECT_FALSE(videos->complete);
+}
+
 TEST_F(Bonus, ATowerFloorIsNotTakenForLevelOne) {
   FightFloor(1);
   UseOwnVideos();

@@ -37,5 +37,6 @@ class GameplayScene : public Component {
   int _spawnCount = 0;
   bool _initConfig = false;
 
-  FIELDS(GameplayScene, aidBoxData, kInspectOnly, _aidBox, _isSpawningBox, _lastTimeSpawnAidBox, _spawnCount, _posSpawn, _initConfig)
+  FIELDS(GameplayScene, aidBoxData, kInspectOnly, _aidBox, _isSpawningBox, _lastTimeSpawnAidBox, _spawnCount, _posSpawn,
+         _initConfig)
 };

@@ -46,5 +46,6 @@ class CardPanelUI : public Component {
   Ref<IStaminaHandler> _staminaHandler;
   Subscriptions subscriptions;
 
-  FIELDS(CardPanelUI, tfParentCard, previewCardElement, btnReroll, tmpRerollRequire, kInspectOnly, elements, _templateCard)
+  FIELDS(CardPanelUI, tfParentCard, previewCardElement, btnReroll, tmpRerollRequire, kInspectOnly, elements,
+         _templateCard)
 };

@@ -100,7 +100,8 @@ class CampaignMode : public Singleton<CampaignMode> {
   Ref<Particles> ptsSpawnTroop;
 
   FIELDS(CampaignMode, keyValuePairs, testSpawn, btnReset, btnAutoCollect, btnQuit, sprBg, rendererBg, tfAutoOn,
-         tfAutoOff, ptsSpawnTroop, kInspectOnly, _selectedStaticCardId, _timeStart, isFinished, _unitCardData, LevelData_)
+         tfAutoOff, ptsSpawnTroop, kInspectOnly, _selectedStaticCardId, _timeStart, isFinished, _unitCardData,
+         LevelData_)
 };
 
 // A floor of the tower. The result popup records it, and the chapter map hears nothing of it.

@@ -10,5 +10,6 @@ void RestWhenStill::OnCreate() {
 }
 
 void RestWhenStill::OnLateUpdate() {
-  if (!agent->HasPath() && rig->CurrentClip() == UnitSpineAdapter::STR_Walk) rig->Play(UnitSpineAdapter::STR_Idle, true);
+  if (!agent->HasPath() && rig->CurrentClip() == UnitSpineAdapter::STR_Walk)
+    rig->Play(UnitSpineAdapter::STR_Idle, true);
 }

@@ -49,5 +49,5 @@ class UnitMovement_v2 : public Component, public IUnitMovement {
   std::optional<UnitSpineAdapter> _animator;
   Subscriptions subscriptions;
 
-  FIELDS(UnitMovement_v2, _frequency, kInspectOnly, stateIdle, isEndGame, _agent)
+  FIELDS(UnitMovement_v2, _frequency, kInspectOnly, stateIdle, isEndGame)
 };

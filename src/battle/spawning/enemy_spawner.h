@@ -51,5 +51,6 @@ class EnemySpawner : public Component {
   const LevelData* levelStageData = nullptr;
   Subscriptions subscriptions;
 
-  FIELDS(EnemySpawner, delaySpawn, particleBossRoar, kInspectOnly, allWaveData, isInit, isBossRoar, isFinish, levelStageData)
+  FIELDS(EnemySpawner, delaySpawn, particleBossRoar, kInspectOnly, allWaveData, isInit, isBossRoar, isFinish,
+         levelStageData)
 };
