@@ -59,14 +59,16 @@ TEST_F(ArenaList, AFastClearTakesAKeyAndATicket) {
   EXPECT_EQ(Count(STONE), stone + 15);
 }
 
-TEST_F(ArenaList, AReplayFightsItsOwnLevelEvenAfterATowerBattle) {
+TEST_F(ArenaList, AReplayFightsItsOwnLevelWhateverWasFoughtBefore) {
   StartWithTwoArenas();
   DynamicValue::Get().IsLegendTower = true;
+  DynamicValue::Get().lastCampaignUnitCombat = "unbeaten-monster";
   const int keys = Count(KEY_CHALLENGE);
   Tap("ElementArena.btnStartCombat");
   EXPECT_FALSE(Get("ArenaManagerPanel.goMain")["shown"]);
   ASSERT_TRUE(WaitForScene("GameplayModeNormal"));
   EXPECT_FALSE(DynamicValue::Get().IsLegendTower);
+  EXPECT_EQ(DynamicValue::Get().lastCampaignUnitCombat, "");
   EXPECT_EQ(DynamicValue::Get().SelectedLevelStage, 2);
   EXPECT_EQ(Count(KEY_CHALLENGE), keys);
 }

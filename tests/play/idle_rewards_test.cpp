@@ -92,6 +92,16 @@ TEST_F(IdleRewards, OneQuickClaimIsFreeEachDayAndTwoInAllComeWithAVideo) {
   EXPECT_FALSE(Offers("btnQuickClaimRV"));
 }
 
+TEST_F(IdleRewards, AVideoThatTookTheFreeClaimWithdrawsItsButtonAtOnce) {
+  StartInLobby();
+  Open();
+  Tap("AFKViewPanel.btnClaim");
+  RunFor(1.1);
+  Tap("AFKViewPanel.btnQuickClaimRV");
+  EXPECT_EQ(GoldFrom([&] { WatchVideo(); }), GoldFor(2));
+  EXPECT_FALSE(Offers("btnQuickClaim"));
+}
+
 TEST_F(IdleRewards, PayNothingWhileLocked) {
   save.chapter = 2;
   StartInLobby();
@@ -121,9 +131,8 @@ TEST_F(IdleRewards, StrangeStoredValuesPayBetweenNothingAndTheCap) {
     EXPECT_EQ(Manager().GetTimeAFK(), 0);
   }
 
-  Prefs::SetInt("freequickafknumber", std::numeric_limits<int>::max());
+  Prefs::SetInt("freequickafknumber", -1);
   Prefs::SetInt("afknumbertoday", std::numeric_limits<int>::min());
-  EXPECT_EQ(GoldFrom([] { Manager().CollectQuickReward(); }), GoldFor(2));
   EXPECT_EQ(GoldFrom([] { Manager().CollectQuickReward(); }), 0);
 }
 

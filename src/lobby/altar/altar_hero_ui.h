@@ -75,5 +75,5 @@ class AltarHeroUI : public Singleton<AltarHeroUI>, public IGamePopup {
          _btnRegenManaLevelup, _btnClose, _btnAttackOvergrade, _btnHpOvergrade, _btnRegenManaOvergrade, tfSpawnPos,
          _tmpRarity, _tmpTitle, _tmpAtk, _tmpHp, _tmpRegenMana, _tmpDes, _tmpCostStamina, tfRequireAtkContainer,
          tfRequireHpContainer, tfRequireRegenContainer, templateRequire, _skillPanel, clipEnhanceSuccess, cheer,
-         kInspectOnly, requireUIs, modelHero)
+         kInspectOnly, requireUIs, _unitCardId, _heroData, modelHero)
 };

@@ -21,6 +21,8 @@ void ElementArena::OnStartCombat() {
   DynamicValue& handOver = DynamicValue::Get();
   handOver.SelectedLevelStage = Data()->campaignLevel;
   handOver.IsLegendTower = false;
+  // Or a win here would count for the monster that the player last lost to.
+  handOver.lastCampaignUnitCombat.clear();
   MyTransition::Instance().LoadScene(GameStaticValue::STR_GAMEPLAY_MODE_NORMAL);
   BaseElementUI::OnClickElement();
 }

@@ -72,5 +72,5 @@ class PreviewCardUI : public Singleton<PreviewCardUI>, public IGamePopup {
          _tmpRequireLevelupMedal, _tmpRequireLevelup2, _tmpRequireStarUpCard, _tmpRequireStarUpGold,
          _iconRequireLevelupMedal, _iconRequireLevelup2, _iconRequireStarUpCard, _iconRequireStarUpGold, _imgIcon,
          iconRarity, bgCardRarity, iconAgainstType, iconAttackType, iconDefenseType, _stars, cheer,
-         clipNotEnoughResource, clipEnhanceSuccess, kInspectOnly, _cardId)
+         clipNotEnoughResource, clipEnhanceSuccess, kInspectOnly, _cardId, _cardData)
 };

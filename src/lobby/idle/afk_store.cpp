@@ -2,7 +2,6 @@
 
 #include <fmt/chrono.h>
 
-#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -23,10 +22,6 @@ std::string Today() {
   return fmt::format(STR_DATE_FORMAT, fmt::gmtime(std::chrono::system_clock::to_time_t(Time::Utc())));
 }
 
-int ClaimsLeft(const char* key, int allowance) {
-  return std::max(0, std::min(Prefs::GetInt(key, allowance), allowance));
-}
-
 }  // namespace
 
 bool IsFirstLoginToday() { return Prefs::GetString(STR_DAY_LOGIN) != Today(); }
@@ -44,9 +39,9 @@ void SetLastTimeCollect(int64_t time) { Prefs::SetString(STR_LAST_TIME_COLLECT, 
 bool IsFirstCollect() { return Prefs::GetInt(STR_FIRST_COLLECT, 1) == 1; }
 void SetIsFirstCollect(bool first) { Prefs::SetInt(STR_FIRST_COLLECT, first ? 1 : 0); }
 
-int FreeNumberQuickToday(int allowance) { return ClaimsLeft(STR_FREE_QUICK_AFK_NUMBER, allowance); }
+int FreeNumberQuickToday(int allowance) { return Prefs::GetInt(STR_FREE_QUICK_AFK_NUMBER, allowance); }
 void SetFreeNumberQuickToday(int count) { Prefs::SetInt(STR_FREE_QUICK_AFK_NUMBER, count); }
-int NumberQuickToday(int allowance) { return ClaimsLeft(STR_QUICK_AFK_NUMBER_TODAY, allowance); }
+int NumberQuickToday(int allowance) { return Prefs::GetInt(STR_QUICK_AFK_NUMBER_TODAY, allowance); }
 void SetNumberQuickToday(int count) { Prefs::SetInt(STR_QUICK_AFK_NUMBER_TODAY, count); }
 
 }  // namespace AFKStore

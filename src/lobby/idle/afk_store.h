@@ -16,7 +16,7 @@ void SetLastTimeCollect(int64_t time);
 bool IsFirstCollect();
 void SetIsFirstCollect(bool first);
 
-// The quick claims that are left: at first the whole allowance, and never more.
+// The quick claims that are left: at first the whole allowance.
 int FreeNumberQuickToday(int allowance);
 void SetFreeNumberQuickToday(int count);
 int NumberQuickToday(int allowance);

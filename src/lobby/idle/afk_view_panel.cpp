@@ -32,7 +32,11 @@ void AFKViewPanel::OnCreate() {
     InitUI();
   });
   btnQuickClaimRV->onClick.Add(this, [this] {
-    AdMediation::ShowRewardVideo(this, [] { GameAFKManager::Instance().CollectQuickReward(); });
+    AdMediation::ShowRewardVideo(this, [this] {
+      GameAFKManager::Instance().CollectQuickReward();
+      // It may have taken the free claim, or the last of all.
+      ShowClockAndButtons();
+    });
     InitUI();
   });
 }

@@ -12,7 +12,8 @@
 namespace MyLib::Module {
 
 std::string TodayText() {
-  return fmt::format("{:%m/%d/%Y}", fmt::gmtime(std::chrono::system_clock::to_time_t(Time::Utc())));
+  constexpr const char* UTC_FORMAT = "{:%m/%d/%Y}";
+  return fmt::format(UTC_FORMAT, fmt::gmtime(std::chrono::system_clock::to_time_t(Time::Utc())));
 }
 
 bool ClaimList::Contains(std::string_view key) const { return std::ranges::count(Read(), key) > 0; }
