@@ -10,6 +10,8 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestSize = 4;
 // Spares a text that was given exactly its preferred size from rounding errors.
 constexpr float kSlack = 0.01f;
+// In ems. The font's own space is so narrow that two outlines close it.
+constexpr float kExtraSpace = 0.08f;
 
 // In ems.
 struct Line {
@@ -20,7 +22,7 @@ struct Line {
 float AdvanceAt(std::span<const Letter> letters, size_t i) {
   Font& font = Font::Get();
   const float kerning = i + 1 < letters.size() ? font.Kerning(letters[i].character, letters[i + 1].character) : 0;
-  return font.Advance(letters[i].character) + kerning;
+  return font.Advance(letters[i].character) + kerning + (letters[i].character == ' ' ? kExtraSpace : 0);
 }
 
 // Takes as many words as fit, and at least one: a word is never split.
