@@ -121,14 +121,16 @@ void MapWalk::Fly(const PuzzleCore& sender, Vec2 senderAt, Vec2 from, Direct dir
   bounces.emplace_back(&sender, senderAt);
   const Vec2 step = StepOf(direct);
   const float length = glm::dot(senderAt - from, step) + sender._distanceMove;
-  std::set<const Object*> passed{&sender.Owner()};
+  // With its place: a shot along the rails may meet a cart at any of its stops.
+  std::set<std::tuple<const Object*, float, float>> passed;
   for (float flown = 0; flown <= length; flown += kBulletStride) {
     const Shape bullet{.center = from + step * flown, .radius = kBulletRadius};
     for (const auto& unit : units_) {
       const Object& object = unit->Owner();
-      if (!IsAny<UnitDestroyByCanon, ChangeDirectActivity>(object) || !Stands(object)) continue;
+      if (&object == &sender.Owner() || !Stands(object)) continue;
+      if (!IsAny<UnitDestroyByCanon, ChangeDirectActivity>(object)) continue;
       for (const Vec2 place : PlacesOf(object)) {
-        if (!TriggerAt(object, place).Overlaps(bullet) || !passed.insert(&object).second) continue;
+        if (!TriggerAt(object, place).Overlaps(bullet) || !passed.emplace(&object, place.x, place.y).second) continue;
         shot_.insert(&object);
         if (const auto obstacle = object.Get<UnitDestroyByCanon>()) {
           if (obstacle->tagBullet != kind) continue;
