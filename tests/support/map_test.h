@@ -1,0 +1,56 @@
+#pragma once
+
+#include "campaign/hero/campaign_hero.h"
+#include "campaign/objects/campaign_unit.h"
+#include "data/config/dynamic_value.h"
+#include "data/game_data.h"
+#include "engine/content/documents.h"
+#include "engine/store/prefs.h"
+#include "harness/map_bot.h"
+#include "support/play_test.h"
+
+// A chapter's map, shipped or written by the test, for a player who has done the tutorials.
+class MapTest : public PlayTest {
+ protected:
+  // Returns once its objects answer.
+  void Visit(const std::string& scene, const Action& prepare = {}) {
+    StartAt(scene, [&] {
+      Prefs::SetString("tutorials", "[1,2,3,4,5]");
+      DynamicValue::Get().curChapterMode = mode;
+      if (prepare) prepare();
+    });
+    RunFor(0.7);
+  }
+
+  // `map` is the inside of a ChapterMap, less its chapter and theme.
+  void VisitOwn(const std::string& map) {
+    Visit("Own", [&] {
+      Documents::Provide("Scenes/Own.yaml",
+                         "use: Prefabs/Map/Chapter\nChapterMap:\n  chapter: 9\n  theme: Meadow\n" + map);
+    });
+  }
+
+  void Reload() {
+    Load(std::string(Scene()));
+    RunFor(0.7);
+  }
+
+  // Presses a button of the alert, which must be up.
+  void Answer(const std::string& button) {
+    RunFor(0.5);
+    Tap("AlertPopupUI." + button);
+    Frames(2);
+  }
+
+  static UserData& Records() { return GameData::UserData(); }
+  static int Count(ConsumableType type) { return Records().BOConsumable.GetCount(type); }
+  static int Progress() { return Records().BOCampaignProgress.GetChapterProgress(1); }
+  static bool Stands(const std::string& mark) { return MapBot::Find(mark) && MapBot::Find(mark)->IsActive(); }
+  static bool IsTaken(const std::string& mark) {
+    return Records().BOCampaignProgress.IsCollectedObjectInMap(MapBot::Find(mark)->Get<CampaignUnit>()->id);
+  }
+  static float HeroDistanceTo(Vec3 point) { return glm::distance(MapBot::HeroPosition(), point); }
+
+  ChapterMode mode = ChapterMode::Easy;
+  MapBot bot{*this};
+};
