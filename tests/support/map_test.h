@@ -22,12 +22,23 @@ class MapTest : public PlayTest {
     RunFor(0.7);
   }
 
-  // `map` is the inside of a ChapterMap, less its chapter and theme.
+  // `map` stands in for the first chapter's: the inside of a ChapterMap, less its chapter and theme.
+  // Level 9001 is won by waiting two seconds.
   void VisitOwn(const std::string& map) {
-    Visit("Own", [&] {
-      Documents::Provide("Scenes/Own.yaml",
-                         "use: Prefabs/Map/Chapter\nChapterMap:\n  chapter: 9\n  theme: Meadow\n" + map);
+    ownMap = map;
+    Visit("Campaign_Chapter_1", [&] {
+      Documents::Provide("Scenes/Campaign_Chapter_1.yaml",
+                         "use: Prefabs/Map/Chapter\nChapterMap:\n  chapter: 1\n  theme: Meadow\n" + map);
+      Documents::Provide("Data/ScripableObject/Campaign/Stage/own.yaml",
+                         "LevelData: {id: 9001, modeType: Defense_Time, totalTime: 2}");
     });
+  }
+
+  // Closes the game, and comes back to the same map in `mode`.
+  void Reopen() {
+    const std::string scene = Scene();
+    Quit();
+    ownMap.empty() ? Visit(scene) : VisitOwn(std::string(ownMap));
   }
 
   void Reload() {
@@ -53,4 +64,7 @@ class MapTest : public PlayTest {
 
   ChapterMode mode = ChapterMode::Easy;
   MapBot bot{*this};
+
+ private:
+  std::string ownMap;
 };

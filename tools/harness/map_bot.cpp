@@ -137,9 +137,10 @@ bool MapBot::TapAwayOne() {
     game.Tap(anchor);
     return true;
   }
-  return std::ranges::any_of(std::initializer_list<const char*>{"PreviewCardUI._btnClose", "NormalTeamManagerUI._btnClose",
-                                                                "ShopPanel.btnClose", "ChapterCompletePopup.btnStay"},
-                             [this](const char* ref) { return TapIfShown(ref); });
+  return std::ranges::any_of(
+      std::initializer_list<const char*>{"PreviewCardUI._btnClose", "NormalTeamManagerUI._btnClose",
+                                         "ShopPanel.btnClose", "ChapterCompletePopup.btnStay"},
+      [this](const char* ref) { return TapIfShown(ref); });
 }
 
 void MapBot::Settle() {
