@@ -85,6 +85,7 @@ TEST_F(Hand, RerollsGrowDearerAndAFreeOneAtTheCapLeavesTheCardsLit) {
 
 TEST_F(Hand, ALevelNeedsMoreThanItsPriceAndRaisesCapAndRate) {
   const float rate = Stamina().RateIncome();
+  Stamina().originRequireStaminaLevelup = 4;
   Stamina().curStamina = 4;
   EXPECT_FALSE(Stamina().Levelup());
   Stamina().curStamina = 10;
