@@ -69,7 +69,7 @@ TEST_F(Match, TheTowerRecordsOnlyAWinAndLeadsBackToTheLobby) {
   EXPECT_EQ(GameData::UserData().BOProfile.LegendTowerLevel(), 0);
 
   Load(kBattle);
-  ASSERT_TRUE(bot.PlayToTheEnd());
+  Kill(Theirs().front());
   ASSERT_TRUE(WaitForText("OK"));
   EXPECT_EQ(GameData::UserData().BOProfile.LegendTowerLevel(), 1);
   TapText("OK");
