@@ -96,6 +96,17 @@ TEST_F(MapFights, AnArenaStaysAndPaysForEachWin) {
   }
 }
 
+TEST_F(MapFights, ClosingTheGameJustAfterAnArenaWinKeepsItsReward) {
+  VisitOwn(kMonsterAndBoss);
+  const int stone = Count(ConsumableType::STONE);
+  DynamicValue::Get().lastCampaignUnitCombat = MapBot::Find("A")->Get<CampaignUnit>()->id;
+  DynamicValue::Get().isCampaignMonsterWin = true;
+  Reload();
+  ASSERT_EQ(Count(ConsumableType::STONE), stone);
+  Reopen();
+  EXPECT_EQ(Count(ConsumableType::STONE), stone + 3);
+}
+
 TEST_F(MapFights, AHarderModeKeepsItsFightsAndCanBePassed) {
   mode = ChapterMode::Normal;
   VisitOwn(kMonsterAndBoss);

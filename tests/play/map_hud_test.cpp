@@ -90,6 +90,17 @@ TEST_F(MapHudTest, UnlockedButtonsOpenTheirScreensAndTheCardNoticeFollowsThePurs
   EXPECT_TRUE(WaitForScene("HomeScene"));
 }
 
+TEST_F(MapHudTest, ClosingTheGameDuringAnUnlockKeepsItsGift) {
+  EnterMap([] { CountKills(GameConfig::Instance().UnlockCardManager - 1); });
+  EmptyPurse();
+  ReturnFromBeating();
+  RunFor(1);
+  ASSERT_EQ(Count(WOODS), 0);
+  EnterMap();
+  RunFor(5);
+  EXPECT_EQ(Count(WOODS), 5);
+}
+
 TEST_F(MapHudTest, TheUpgradeTutorialIsFinishedWithItsGiftAlone) {
   EnterMap([] { CountKills(GameConfig::Instance().UnlockCardManager - 1); });
   EmptyPurse();

@@ -62,12 +62,15 @@ void CampaignArena::RemoveUnitOnMap() {
 void CampaignArena::OnCombatWin() {
   CampaignUnitCombat::OnCombatWin();
   Flourish();
+  owed = ToBoxes(rewards);
   After(kArenaPayDelay, [this] { Pay(); });
 }
 
-void CampaignArena::Pay() const {
-  if (rewards.empty()) return;
-  const std::vector<AnyBox> boxes = ToBoxes(rewards);
+void CampaignArena::OnDisable() { MapRewards::Grant(std::exchange(owed, {})); }
+
+void CampaignArena::Pay() {
+  if (owed.empty()) return;
+  const std::vector<AnyBox> boxes = std::exchange(owed, {});
   MapRewards::Grant(boxes);
   MapRewards::Show(boxes);
 }

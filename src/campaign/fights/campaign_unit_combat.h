@@ -30,9 +30,12 @@ class CampaignArena : public CampaignUnitCombat {
   void OnCombatWin() override;
 
  private:
-  void Pay() const;
+  void OnDisable() override;
+  void Pay();
 
   std::vector<ConsumableBoxData> rewards;
+  // Won and not yet paid. A player who leaves in that second is paid without the reveal.
+  std::vector<AnyBox> owed;
 
   FIELDS(CampaignArena, rewards)
 };

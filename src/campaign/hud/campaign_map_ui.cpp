@@ -60,6 +60,11 @@ void CampaignMapUI::OnEnable() {
   subscriptions.Add(EventID::CAMPAIGN_PASS_CHAPTER, {this, &CampaignMapUI::OnPassChapter});
 }
 
+void CampaignMapUI::OnDisable() {
+  subscriptions.Clear();
+  PayGift();
+}
+
 void CampaignMapUI::OnStart() {
   clockTimer = ClockTimer(Time::Now(), kNoticeSeconds);
   goGuideTap->SetActive(IsFirstChapter() && GameData::UserData().BOProfile.GetCurrentLevel() < 2);
@@ -102,10 +107,13 @@ void CampaignMapUI::AnnounceUnlock() {
   }
 }
 
-void CampaignMapUI::TeachAfterPopup(TutorialType tutorial, std::vector<ConsumableBoxData> gift) {
-  After(kUnlockSeconds, [this, tutorial, gift = std::move(gift)] {
-    if (GameConfig::Instance().IsTesting) return;
-    UserDataHelper::AddMultiReward(gift);
+void CampaignMapUI::PayGift() { UserDataHelper::AddMultiReward(std::exchange(owedGift, {})); }
+
+void CampaignMapUI::TeachAfterPopup(TutorialType tutorial, const std::vector<ConsumableBoxData>& gift) {
+  if (GameConfig::Instance().IsTesting) return;
+  owedGift.insert(owedGift.end(), gift.begin(), gift.end());
+  After(kUnlockSeconds, [this, tutorial] {
+    PayGift();
     // The tutorial has a pointing hand of its own.
     if (TutorialController::Instance().Begin(tutorial)) goGuideTap->SetActive(false);
   });

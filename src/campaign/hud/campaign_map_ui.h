@@ -20,13 +20,14 @@ class CampaignMapUI : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override { subscriptions.Clear(); }
+  void OnDisable() override;
   void OnStart() override;
   void OnUpdate() override;
 
   void UpdateLocks();
   void AnnounceUnlock();
-  void TeachAfterPopup(TutorialType tutorial, std::vector<ConsumableBoxData> gift);
+  void TeachAfterPopup(TutorialType tutorial, const std::vector<ConsumableBoxData>& gift);
+  void PayGift();
   void OnPassChapter() { ChapterCompletePanel->SetActive(true); }
 
   Ref<Button> btnOpenDeck, btnOpenHero, btnOpenShop, btnBack;
@@ -37,6 +38,8 @@ class CampaignMapUI : public Component {
   Ref<Object> goGuideTap;
   ClockTimer clockTimer;
   Subscriptions subscriptions;
+  // Owed since an unlock was announced. That happens only once, so leaving early pays it too.
+  std::vector<ConsumableBoxData> owedGift;
 
   FIELDS(CampaignMapUI, btnOpenDeck, btnOpenHero, btnOpenShop, btnBack, goLockDeck, goLockHero, goLockShop,
          goNoticeUpgradeUnit, goNoticeUpgradeHero, ChapterCompletePanel, goGuideTap)
