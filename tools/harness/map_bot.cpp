@@ -5,17 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <queue>
 
+#include "campaign/hero/camera_follow.h"
 #include "campaign/hero/campaign_hero.h"
 #include "campaign/map/map_grid.h"
+#include "campaign/pickups/campaign_portal.h"
 #include "data/config/game_static_value.h"
-#include "engine/dialogue/dialogue.h"
 #include "engine/navigation/nav_ground.h"
 #include "engine/navigation/nav_obstacle.h"
-#include "engine/ui/pointer.h"
-#include "framework/tutorial/tutorial_controller.h"
-#include "framework/tutorial/tutorial_focus.h"
-#include "framework/tutorial/tutorial_step.h"
-#include "harness/sight.h"
+#include "harness/interruptions.h"
 
 namespace {
 
@@ -26,8 +23,6 @@ constexpr float kElbowRoom = 0.45f;
 
 Vec2 CellCenterAt(Vec2 point) { return glm::floor(point) + 0.5f; }
 
-bool IsCovered() { return Ui::HitTest(Screen::Size() / 2.f) || TutorialController::Instance().isActivating(); }
-
 template <class Kind>
 std::vector<Shape> ShapesBut(const Object* target) {
   std::vector<Shape> shapes;
@@ -36,6 +31,37 @@ std::vector<Shape> ShapesBut(const Object* target) {
     if (other->IsLive() && &owner != target && !owner.Get<CampaignHero>()) shapes.push_back(other->WorldShape());
   }
   return shapes;
+}
+
+// Those that a way may lead through: all but the one that it leads to.
+class Portals {
+ public:
+  explicit Portals(const Object* target) {
+    for (const auto& portal : FindAll<CampaignPortal>()) {
+      const Object &first = portal->Owner().Child(0), &second = portal->Owner().Child(1);
+      if (&first != target && &second != target)
+        ends_.emplace_back(CellCenterAt(first.Position()), CellCenterAt(second.Position()));
+    }
+  }
+
+  // The cell itself, if it is no end of one.
+  Vec2 OtherEnd(Vec2 cell) const {
+    for (const auto& [first, second] : ends_) {
+      if (cell == first || cell == second) return cell == first ? second : first;
+    }
+    return cell;
+  }
+
+ private:
+  std::vector<std::pair<Vec2, Vec2>> ends_;
+};
+
+// It lags behind a teleport, and goes off with a bullet.
+bool IsCameraOnHero() {
+  const auto camera = FindFirst<CampaignCameraFollow>();
+  const Vec2 hero = MapBot::HeroPosition();
+  return camera->Target() && camera->Target()->Get<CampaignHero>() &&
+         glm::distance(Vec2(camera->Position()), hero) < 1.5f;
 }
 
 bool IsTouching(const Object& target) {
@@ -56,6 +82,7 @@ std::vector<Vec2> MapBot::FindWay(Vec2 goal, const Object* target) const {
   using Step = std::tuple<int, Place, Place>;
   const auto ground = FindFirst<NavGround>();
   const std::vector<Shape> walls = ShapesBut<NavObstacle>(target), triggers = ShapesBut<Trigger>(target);
+  const Portals portals(target);
   const Vec2 start = CellCenterAt(HeroPosition());
 
   std::map<Place, Place> cameFrom;
@@ -80,22 +107,30 @@ std::vector<Vec2> MapBot::FindWay(Vec2 goal, const Object* target) const {
       const auto meets = [&](const std::vector<Shape>& shapes, float radius) {
         return std::ranges::any_of(shapes, [&](const Shape& shape) { return shape.Overlaps({next, {}, radius}); });
       };
-      if (ground->IsWalkable(next) && !meets(walls, 0))
-        open.emplace(cost + (meets(triggers, kElbowRoom) ? kDetour : 1), Place(next.x, next.y), place);
+      const Vec2 arrival = portals.OtherEnd(next);
+      if (cameFrom.contains({arrival.x, arrival.y}) || !ground->IsWalkable(next) || meets(walls, 0)) continue;
+      open.emplace(cost + (meets(triggers, kElbowRoom) ? kDetour : 1), Place(arrival.x, arrival.y), place);
     }
   }
   return {};
 }
 
+std::optional<size_t> MapBot::StepsTo(const Object& target) const {
+  const std::vector<Vec2> way = FindWay(target.Position(), &target);
+  return way.empty() ? std::nullopt : std::optional(way.size());
+}
+
 void MapBot::Walk(Vec2 goal, const Object* target) {
   const auto agent = FindFirst<CampaignHero>()->Owner().Get<NavAgent>();
   for (int steps = 0; steps < kPatience; ++steps) {
+    Require(game.WaitUntil(IsCameraOnHero), "the camera does not come back to the hero");
     Settle();
-    Require(!IsAsking(), fmt::format("stopped at ({}, {}) by a question", HeroPosition().x, HeroPosition().y));
+    Require(!Interruptions::IsAsking(),
+            fmt::format("stopped at ({}, {}) by a question", HeroPosition().x, HeroPosition().y));
     const std::vector<Vec2> way = FindWay(goal, target);
     Require(!way.empty(), fmt::format("there is no way to ({}, {})", goal.x, goal.y));
     const bool isLastStep = way.size() <= 2 || (target && IsTouching(*target));
-    const Vec2 next = isLastStep ? goal : way[1];
+    const Vec2 next = isLastStep ? goal : Portals(target).OtherEnd(way[1]);
     const Vec3 before = HeroPosition();
     const bool isTouchingAgain = target && IsTouching(*target);
 
@@ -103,50 +138,17 @@ void MapBot::Walk(Vec2 goal, const Object* target) {
     const auto isThere = [&] { return !agent->HasPath() || glm::distance(Vec2(HeroPosition()), next) < 0.3f; };
     const auto hasMet = [&] { return target && !isTouchingAgain && IsTouching(*target); };
     static_cast<void>(game.WaitUntil([&] { return hasMet() || (isLastStep ? !agent->HasPath() : isThere()); }, 3));
-    const bool wasCarriedOff = glm::distance(before, HeroPosition()) > 3;
+    const bool wasCarriedOff = target && target->Get<TeleportReporter>() && glm::distance(before, HeroPosition()) > 3;
     const bool isGone = target && !target->Get<Trigger>()->IsLive();
     if (target ? IsTouching(*target) || isGone || wasCarriedOff : isLastStep && isThere()) return game.Frames(2);
   }
   Require(false, fmt::format("the hero is stuck at ({}, {})", HeroPosition().x, HeroPosition().y));
 }
 
-bool MapBot::IsAsking() const {
-  return game.Get("AlertPopupUI.goMain")["shown"] || game.Get("PreviewEnemyPopup.btnFight")["shown"];
-}
-
-bool MapBot::TapIfShown(const std::string& ref) {
-  if (!game.Get(ref)["shown"]) return false;
-  game.Tap(ref);
-  return true;
-}
-
-bool MapBot::TapAwayOne() {
-  if (Dialogue::IsRunning()) {
-    const auto buttons = Object::Stage().Find("DialogueBox")->GetAllInChildren<Button>();
-    game.Tap(buttons.back());
-    return true;
-  }
-  for (const char* ref : {"LevelupRewardPopup.btnClose", "GameRewardPanel.btnClose", "PreviewChest.btnClaim"}) {
-    if (TapIfShown(ref)) return true;
-  }
-  if (TutorialController::Instance().isActivating()) {
-    if (FindFirst<TutorialStepWithNext>()) return TapIfShown("TutorialStepWithNext.btnNext");
-    const auto focus = FindFirst<TutorialFocus>();
-    const auto anchor = focus ? TutorialAnchor::Find(focus->Key()) : nullptr;
-    if (!anchor || !Sight::IsShown(anchor->Owner())) return false;
-    game.Tap(anchor);
-    return true;
-  }
-  return std::ranges::any_of(
-      std::initializer_list<const char*>{"PreviewCardUI._btnClose", "NormalTeamManagerUI._btnClose",
-                                         "ShopPanel.btnClose", "ChapterCompletePopup.btnStay"},
-      [this](const char* ref) { return TapIfShown(ref); });
-}
-
 void MapBot::Settle() {
-  for (int tries = 0; IsCovered() && !IsAsking(); ++tries) {
+  for (int tries = 0; Interruptions::IsCovered() && !Interruptions::IsAsking(); ++tries) {
     Require(tries < kPatience, "something covers the map and will not go");
-    TapAwayOne();
+    if (!Interruptions::TapAwayOne(game)) Interruptions::CloseAScreen(game);
     game.RunFor(0.3);
   }
 }
@@ -156,7 +158,9 @@ void MapBot::StartFight(const std::string& mark) {
   Touch(mark);
   game.RunFor(0.5);
   // An arena's alert, or a monster's words and then its preview.
-  if (!TapIfShown("AlertPopupUI.btnOK")) {
+  if (game.Get("AlertPopupUI.btnOK")["shown"]) {
+    game.Tap("AlertPopupUI.btnOK");
+  } else {
     Settle();
     game.RunFor(0.5);
     game.Tap("PreviewEnemyPopup.btnFight");

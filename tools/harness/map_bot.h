@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@ class MapBot {
   // What stands at a mark of the grid, such as "B" or "P/First". False once it has been destroyed.
   static Ref<Object> Find(const std::string& mark);
   static Vec3 HeroPosition();
-  // Whether a way is open to it.
-  bool CanReach(const Object& target) const { return !FindWay(target.Position(), &target).empty(); }
+  // In cells, through portals where that helps. None when no way is open to it.
+  std::optional<size_t> StepsTo(const Object& target) const;
+  bool CanReach(const Object& target) const { return StepsTo(target).has_value(); }
 
   // Settles first and on the way. Touch returns at the contact, with whatever that opened still on screen.
   void WalkTo(Vec3 point) { Walk(point, nullptr); }
@@ -35,9 +37,6 @@ class MapBot {
   // The centres of the cells from the hero's own to the goal's; empty when there is no way.
   std::vector<Vec2> FindWay(Vec2 goal, const Object* target) const;
   void Walk(Vec2 goal, const Object* target);
-  bool TapAwayOne();
-  bool TapIfShown(const std::string& ref);
-  bool IsAsking() const;
 
   Harness& game;
   std::string mapScene;

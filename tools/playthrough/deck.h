@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "playthrough/player.h"
+
+// The cards that the player wants in the deck, the best first.
+std::vector<const UserCard*> FavouriteCards();
+// Puts them there. A card found on a map takes the first slot, so this has work to do after each.
+void ArrangeDeck(Player& player);
+// On the card screen.
+void OpenCard(Player& player, const UserCard& card);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "playthrough/player.h"
+
+// Buys every star that it can for the deck, and then levels for the deck and the hero, always the cheapest next.
+void Upgrade(Player& player);
