@@ -173,13 +173,13 @@ TEST_F(Bonus, LootPaysAsItFallsAndAgainWhenTappedOrAutoCollected) {
   Set("DropSystem.MaxPointDrop", 1);
   const DropData loot = *FindFirst<DropSystem>()->ItemAt(0);
   const auto timesPaid = [&](const Action& player) {
-    const int before = Held(loot.boxData.consumable);
+    const int before = Count(loot.boxData.consumable);
     EventDispatcherExtension::PostEvent(EventID::INGAME_KILL_ENEMY, Vec3(0, 1, 0));
     RunFor(0.6);
     player();
     RunFor(3.2);
     EXPECT_FALSE(FindFirst<ItemDrop>());
-    return (Held(loot.boxData.consumable) - before) / loot.boxData.quantity;
+    return (Count(loot.boxData.consumable) - before) / loot.boxData.quantity;
   };
   const auto tapTwice = [&] {
     for (int tap = 0; tap < 2; ++tap) Tap(Spot::InWorld(FindFirst<ItemDrop>()->Position()));

@@ -16,10 +16,10 @@ TEST_F(Match, ANewPlayerWinsLevelOneWithDragsAndIsPaid) {
   isNew = true;
   Fight(1);
   const ConsumableBoxData reward = Gameplay::LevelData()->completeReward;
-  const int before = Held(reward.consumable);
+  const int before = Count(reward.consumable);
   ASSERT_TRUE(bot.PlayToTheEnd(100));
 
-  EXPECT_GE(Held(reward.consumable), before + reward.quantity);
+  EXPECT_GE(Count(reward.consumable), before + reward.quantity);
   EXPECT_TRUE(DynamicValue::Get().isCampaignMonsterWin);
   EXPECT_TRUE(TutorialController::Instance().IsCompleted(TutorialType::SPAWN_TROOP));
   // The battle may have ended in the middle of a drag, so the popup's moment is not known.
@@ -58,7 +58,7 @@ TEST_F(Match, AWonFloorIsRecordedEvenIfThePlayerLeavesAtOnce) {
   Tap("CampaignMode.btnReset");
   Frames(2);
   EXPECT_FALSE(IsOver());
-  EXPECT_EQ(GameData::UserData().BOProfile.LegendTowerLevel(), 1);
+  EXPECT_EQ(Records().BOProfile.LegendTowerLevel(), 1);
   EXPECT_FALSE(DynamicValue::Get().isCampaignMonsterWin);
 }
 
@@ -66,12 +66,12 @@ TEST_F(Match, TheTowerRecordsOnlyAWinAndLeadsBackToTheLobby) {
   FightFloor(1);
   Kill(Ours().front());
   ASSERT_TRUE(WaitForText("Defeat"));
-  EXPECT_EQ(GameData::UserData().BOProfile.LegendTowerLevel(), 0);
+  EXPECT_EQ(Records().BOProfile.LegendTowerLevel(), 0);
 
   Load(kBattle);
   Kill(Theirs().front());
   ASSERT_TRUE(WaitForText("OK"));
-  EXPECT_EQ(GameData::UserData().BOProfile.LegendTowerLevel(), 1);
+  EXPECT_EQ(Records().BOProfile.LegendTowerLevel(), 1);
   TapText("OK");
   EXPECT_TRUE(WaitUntil([&] { return Scene() != kBattle; }));
   EXPECT_EQ(Scene(), "HomeScene");
@@ -80,7 +80,7 @@ TEST_F(Match, TheTowerRecordsOnlyAWinAndLeadsBackToTheLobby) {
 TEST_F(Match, ABattleFinishesOnce) {
   FightOwnLevel(kBossLevel);
   DynamicValue::Get().AutoActiveCombatCount = 5;
-  const int before = Held(ConsumableType::STONE);
+  const int before = Count(ConsumableType::STONE);
   Kill(Theirs().front());
   Kill(Ours().front());
   RunFor(1.6);
@@ -88,7 +88,7 @@ TEST_F(Match, ABattleFinishesOnce) {
   EXPECT_FALSE(Shows("OK"));
   RunFor(0.3);
   EXPECT_TRUE(Shows("OK"));
-  EXPECT_EQ(Held(ConsumableType::STONE), before + 7);
+  EXPECT_EQ(Count(ConsumableType::STONE), before + 7);
   EXPECT_TRUE(DynamicValue::Get().isCampaignMonsterWin);
   EXPECT_EQ(DynamicValue::Get().AutoActiveCombatCount, 4);
 }

@@ -13,6 +13,7 @@
 #include "framework/tutorial/tutorial_controller.h"
 #include "harness/battle_bot.h"
 #include "support/play_test.h"
+#include "support/records.h"
 
 // The real battle scene, on a shipped level or on one that the test writes.
 class BattlePlayTest : public PlayTest {
@@ -50,7 +51,6 @@ class BattlePlayTest : public PlayTest {
   static StaminaManager& Stamina() { return *FindFirst<StaminaManager>(); }
   static const UnitList& Ours() { return UnitManager::Instance().TeamB(); }
   static const UnitList& Theirs() { return UnitManager::Instance().TeamA(); }
-  static int Held(ConsumableType type) { return GameData::UserData().BOConsumable.GetCount(type); }
   static TutorialType RunningTutorial() { return TutorialController::Instance().CurrentType(); }
   static void Wound(Ref<Unit> unit, int damage) { unit->TakeDamage({UnitType::None, damage, 0, 0}); }
   static void Kill(Ref<Unit> unit) { Wound(unit, 1'000'000); }

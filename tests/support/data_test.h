@@ -8,6 +8,7 @@
 #include "platform/platform_types.h"
 #include "services/services_types.h"
 #include "support/engine_test.h"
+#include "support/records.h"
 
 // A run that knows every type up to the data layer's, with the game's configuration and real tables. The
 // records load at first use, and a Restart saves them.
@@ -23,9 +24,6 @@ class DataTest : public EngineTest {
     AddDataTypes(types);
     Spawn(configYaml);
   }
-
-  static UserData& Records() { return GameData::UserData(); }
-  static int Count(ConsumableType type) { return Records().BOConsumable.GetCount(type); }
 
   // Set it in the fixture's constructor, or before a Restart.
   std::string configYaml = "use: Prefabs/Services/GameConfig";

@@ -8,6 +8,7 @@
 #include "framework/tutorial/tutorial_controller.h"
 #include "lobby/rewards/game_reward_panel.h"
 #include "support/play_test.h"
+#include "support/records.h"
 
 // The lobby of a player who is well under way: every feature open and announced, every tutorial done,
 // and funds to spend. Change `save` first for another case.
@@ -67,9 +68,6 @@ class LobbyTest : public PlayTest {
     TapText("Close");
     Frames(2);
   }
-
-  static UserData& Records() { return GameData::UserData(); }
-  static int Count(ConsumableType type) { return Records().BOConsumable.GetCount(type); }
 
   Save save;
 

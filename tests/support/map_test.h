@@ -8,6 +8,7 @@
 #include "engine/store/prefs.h"
 #include "harness/map_bot.h"
 #include "support/play_test.h"
+#include "support/records.h"
 
 // A chapter's map, shipped or written by the test, for a player who has done the tutorials.
 class MapTest : public PlayTest {
@@ -53,8 +54,6 @@ class MapTest : public PlayTest {
     Frames(2);
   }
 
-  static UserData& Records() { return GameData::UserData(); }
-  static int Count(ConsumableType type) { return Records().BOConsumable.GetCount(type); }
   static int Progress() { return Records().BOCampaignProgress.GetChapterProgress(1); }
   static bool Stands(const std::string& mark) { return MapBot::Find(mark) && MapBot::Find(mark)->IsActive(); }
   static bool IsTaken(const std::string& mark) {

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/content/assets.h"
+#include "engine/content/color_text.h"
 #include "engine/core/object.h"
 
 void FieldList::Push(Field field, bool inspectOnly) {
@@ -42,9 +43,9 @@ FieldView FieldList::View() const {
 namespace FieldTypes {
 namespace {
 
-template <class Number, class... Base>
-bool ParseNumber(std::string_view text, Number& value, Base... base) {
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), value, base...);
+template <class Number>
+bool ParseNumber(std::string_view text, Number& value) {
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
   return error == std::errc() && end == text.end();
 }
 
@@ -101,14 +102,9 @@ void Read(Cell& value, const Node& node) { ReadVector(value, node); }
 void Read(Node& value, const Node& node) { value = node; }
 
 void Read(Color& value, const Node& node) {
-  const std::string_view text = node.text;
-  uint32_t bits = 0;
-  if ((text.size() != 7 && text.size() != 9) || text[0] != '#' || !ParseNumber(text.substr(1), bits, 16)) {
-    node.Fail(R"(expected a colour, "#rrggbb" or "#rrggbbaa", in quotes)");
-  }
-  if (text.size() == 7) bits = bits << 8 | 0xff;
-  const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
-  value = {channel(24), channel(16), channel(8), channel(0)};
+  const std::optional<Color> color = ParseHexColor(node.text);
+  if (!color) node.Fail(R"(expected a colour, "#rrggbb" or "#rrggbbaa", in quotes)");
+  value = *color;
 }
 
 int32_t ReadEnum(const EnumInfo& info, const Node& node) {

@@ -1,7 +1,8 @@
 #include "engine/draw/markup.h"
 
 #include <bit>
-#include <charconv>
+
+#include "engine/content/color_text.h"
 
 namespace {
 
@@ -16,13 +17,7 @@ std::optional<Color> ParseColor(std::string_view value) {
   for (const auto& [name, hex] : kNamedColors) {
     if (value == name) value = hex;
   }
-  if (!value.starts_with('#') || (value.size() != 7 && value.size() != 9)) return std::nullopt;
-  uint32_t bits = 0;
-  const char* end = value.data() + value.size();
-  if (std::from_chars(value.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
-  if (value.size() == 7) bits = bits << 8 | 0xff;
-  const auto channel = [&](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
-  return Color{channel(24), channel(16), channel(8), channel(0)};
+  return ParseHexColor(value);
 }
 
 // Takes a tag off the front of the text, if one is there, and applies it to the colours in force.
