@@ -177,6 +177,7 @@ TEST_F(Saving, ADamagedDocumentIsKeptAndOnlyItsRecordStartsAgain) {
       {"userprofile", R"({"dictPos": {"100": [1, 2]}})"},
       {"userprofile", R"({"HasShowUnlockCard": 1})"},
       {"campaignteam", R"({"slots": 8})"},
+      {"userarea", R"({"ArrayUnlockedArena": [{"rewards": [{"consumable": 99}]}]})"},
       {"militarycollection", R"({"dictCard": {"100": {"staticCardId": 101}}})"},
       {"userblackmarket", R"({"lastTimeRefresh": 5, "items": []})"},
       {"userblackmarket", R"({"lastTimeRefresh": 5})"}};
@@ -201,6 +202,7 @@ TEST_F(Saving, GapsAndAbsurdNumbersAreMadePlayable) {
                {"militarycollection", R"({"dictCard": {"100": {"staticCardId": 100, "star": 900, "level": 0},
                                                        "101": null}})"},
                {"campaignteam", R"({"slots": [null]})"},
+               {"userconsumable", R"({"dictConsumable": {"GEM": -7}})"},
                {"campaignprogress", R"({"currChapterEasy": -4})"},
                {"userarea", R"({"ArrayUnlockedArena": [{"arenaId": "pit", "rewards": null}]})"}});
   UserData& user = Records();
@@ -208,6 +210,7 @@ TEST_F(Saving, GapsAndAbsurdNumbersAreMadePlayable) {
   user.BOProfile.OnLoginGame();
   EXPECT_EQ(user.BOProfile.LoginCount(), 2147483647);
   EXPECT_EQ(user.BOProfile.GetName(), "unamed");
+  EXPECT_EQ(Count(GEM), 0);
   EXPECT_EQ(user.BOHeroAltar.LevelHp(), 1);
   EXPECT_GT(user.BOHeroAltar.HeroBonusAttackNext(50), 0);
   EXPECT_EQ(user.BOHeroAltar.SelectedHeroId(), UnitCardId::Hero_Range_Basic);

@@ -88,6 +88,16 @@ TEST_F(LifecycleTest, DestructionInsideACallbackWaitsForTheEndOfTheFrame) {
   EXPECT_THROW(b->Owner(), std::logic_error);
 }
 
+TEST_F(LifecycleTest, AComponentThatCouldNotBeCreatedIsLeftSwitchedOff) {
+  struct HalfMade : Probe {
+    void OnCreate() override { throw std::runtime_error("boom"); }
+  };
+  Object::Create("A").Add<HalfMade>();
+  Frames();
+  EXPECT_THAT(calls, testing::IsEmpty());
+  EXPECT_EQ(Errors::Take().size(), 1);
+}
+
 TEST_F(LifecycleTest, AThrowingHookIsRecordedAndTheFrameGoesOn) {
   engine->LoadScene("One");
   FindFirst<Probe>()->onUpdate = [] { throw std::runtime_error("boom"); };

@@ -64,6 +64,8 @@ TEST_F(PrefsTest, AValueThatDoesNotFitReadsAsTheFallback) {
   for (const char* key : {"huge", "word", "absent"}) EXPECT_EQ(Prefs::GetFloat(key, 9), 9) << key;
   EXPECT_EQ(Prefs::GetString("one", "none"), "none");
   EXPECT_EQ(Prefs::GetFloat("one"), 1);
+  EXPECT_EQ(Logged(R"("word" is of the wrong type)"), 1);
+  EXPECT_EQ(Logged("absent"), 0);
 }
 
 TEST_F(PrefsTest, WhatIsHandedOverOnSuspendIsSaved) {

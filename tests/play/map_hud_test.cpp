@@ -26,6 +26,14 @@ class MapHudTest : public LobbyTest {
     for (int i = 0; i < kills; ++i) Profile().OnKillMonster();
   }
 
+  // One kill short of it.
+  void EnterAtTheShopsUnlock() {
+    EnterMap([] {
+      CountKills(GameConfig::Instance().UnlockShop - 1);
+      Profile().ShowUnlockCard();
+    });
+  }
+
   // Comes back to the map as the battle's result does.
   void ReturnFromBeating(bool boss = false) {
     const auto monsters = FindAll<CampaignMonster>(Inactive::Include);
@@ -128,10 +136,7 @@ TEST_F(MapHudTest, TheUpgradeTutorialIsFinishedWithItsGiftAlone) {
 }
 
 TEST_F(MapHudTest, TheShopTutorialIsFinishedWithItsGiftAlone) {
-  EnterMap([] {
-    CountKills(GameConfig::Instance().UnlockShop - 1);
-    Profile().ShowUnlockCard();
-  });
+  EnterAtTheShopsUnlock();
   EmptyPurse();
   ReturnFromBeating();
 
@@ -139,6 +144,29 @@ TEST_F(MapHudTest, TheShopTutorialIsFinishedWithItsGiftAlone) {
   EXPECT_TRUE(Tutorials().IsCompleted(TutorialType::BUY_SHOP_ITEM));
   EXPECT_EQ(DismissRewards(), 1);
   EXPECT_EQ(Count(MEDAL), 100);
+}
+
+TEST_F(MapHudTest, TheShopTutorialLetsGoWhenItsOfferIsSoldOut) {
+  EnterAtTheShopsUnlock();
+  Records().BOBlackMarket.Buy(0);
+  ReturnFromBeating();
+
+  ASSERT_NO_FATAL_FAILURE(TapWhereTheHandPoints());
+  EXPECT_TRUE(WaitUntil([] { return Tutorials().IsCompleted(TutorialType::BUY_SHOP_ITEM); }, 5));
+}
+
+TEST_F(MapHudTest, TheShopTutorialLetsGoOfAPlayerWhoCannotPay) {
+  EnterAtTheShopsUnlock();
+  ReturnFromBeating();
+  ASSERT_NO_FATAL_FAILURE(TapWhereTheHandPoints());
+  EmptyPurse();
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ASSERT_NO_FATAL_FAILURE(TapWhereTheHandPoints());
+    RunFor(0.5);
+    TapText("OK");
+  }
+  EXPECT_FALSE(Tutorials().isActivating());
 }
 
 TEST_F(MapHudTest, UnlocksThatFallTogetherAreAnnouncedOneAVisit) {

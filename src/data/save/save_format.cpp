@@ -14,15 +14,21 @@ namespace SaveFormat {
 constexpr int kMostLevels = 1'000'000;
 constexpr int kMostOfAnything = std::numeric_limits<int>::max();
 
+template <class Io>
+constexpr bool kIsReading = std::is_same_v<Io, Reader&>;
+
 void Members(auto& io, ConsumableBoxData& data) {
   MEMBER(consumable);
-  MEMBER(quantity, -kMostOfAnything, kMostOfAnything);
+  MEMBER(quantity, 0, kMostOfAnything);
   MEMBER(id);
+  if constexpr (kIsReading<decltype(io)>) {
+    Reader::Require(std::ranges::count(EnumMembers<ConsumableType>(), data.consumable) > 0, "a known currency");
+  }
 }
 
 void Members(auto& io, CardBoxData& data) {
   MEMBER(cardId);
-  MEMBER(quantity);
+  MEMBER(quantity, 0, kMostOfAnything);
 }
 
 void Members(auto& io, UserProfile& data) {
@@ -50,7 +56,12 @@ void Members(auto& io, UserProfile& data) {
   MEMBER(LegendTowerLevelCollected, 0, kMostLevels);
 }
 
-void Members(auto& io, UserConsumable& data) { MEMBER(dictConsumable); }
+void Members(auto& io, UserConsumable& data) {
+  MEMBER(dictConsumable);
+  if constexpr (kIsReading<decltype(io)>) {
+    for (const auto& [type, count] : data.dictConsumable) data.dictConsumable[type] = std::max(count, 0);
+  }
+}
 
 void Members(auto& io, UserMining& data) {
   MEMBER(GemMiningPerMin);

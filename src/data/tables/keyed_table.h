@@ -28,6 +28,8 @@ class BaseStaticDataWithDict {
  public:
   void LoadData(const std::string& path) {
     if (!isLoadDataSuccess) Data = Assets::LoadAll<T>(path);
+    if (Data.empty()) Log::Warning("The table {} is missing", path);
+    folder = path;
     Dict.clear();
     for (const T* asset : Data) AddToIndex(Dict, GetKey(*asset), *asset);
     isLoadDataSuccess = true;
@@ -36,9 +38,17 @@ class BaseStaticDataWithDict {
   static Key GetKey(const T& element) { return element.*kKeyField; }
   // Null when there is none.
   const T* GetData(Key key) const { return FindInIndex(Dict, key); }
+  // For an entry that the game cannot do without: throws when there is none.
+  const T& At(Key key) const {
+    if (const T* entry = GetData(key)) return *entry;
+    throw std::runtime_error(fmt::format("{} has no entry {}", folder, static_cast<int64_t>(key)));
+  }
 
   std::map<Key, const T*> Dict;
   // In the order of the files.
   std::vector<const T*> Data;
   bool isLoadDataSuccess = false;
+
+ private:
+  std::string folder;
 };

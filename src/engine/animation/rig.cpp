@@ -36,6 +36,7 @@ void Rig::SetFigure(const Sprite* newFigure) {
 
 void Rig::Play(std::string_view name, bool looping) {
   const Clip* next = FindClip(name);
+  if (!Plan() && figure) throw std::runtime_error(fmt::format("there is no body plan '{}'", figure->Plan()));
   if (!next) throw std::runtime_error(fmt::format("{} has no clip '{}'", Label(), name));
   // A clip that is replaced before it has shown is not the one to blend out of.
   if (now_.clip && beforeShare_ < 0.5f) before_ = now_;

@@ -5,7 +5,7 @@
 namespace {
 
 // Frame times that should add up to a duration fall short of it by rounding.
-constexpr double kRoundingSlack = 1e-6;
+constexpr double kEndSlack = 1e-6;
 
 void Advance(TweenPool::Record& tween, float seconds) {
   tween.elapsed += seconds;
@@ -13,8 +13,8 @@ void Advance(TweenPool::Record& tween, float seconds) {
   if (time < 0) return;
   if (!std::exchange(tween.begun, true) && tween.read) tween.from = tween.read();
 
-  const bool isOver = tween.seconds <= 0 ||
-                      (tween.loops != Tween::kForever && time + kRoundingSlack >= double{tween.seconds} * tween.loops);
+  const bool isOver =
+      tween.seconds <= 0 || (tween.loops != Tween::kForever && time + kEndSlack >= double{tween.seconds} * tween.loops);
   const int loop = isOver ? tween.loops - 1 : TruncateToInt(time / tween.seconds);
   const float t = isOver ? 1 : static_cast<float>(time / tween.seconds - loop);
   const bool isReturning = tween.mode == LoopMode::Yoyo && loop % 2 == 1;

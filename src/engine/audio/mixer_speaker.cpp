@@ -122,9 +122,20 @@ class MixerSpeaker : public Speaker {
   Limiter limiter_;
 };
 
+void IgnoreError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char*, ...) {}
+
+// Without a sound card ALSA fills the terminal with lines of its own; one in our log says enough.
+// SDL may load the library at run time, so we do too.
+void SilenceAlsa() {
+  void* alsa = SDL_LoadObject("libasound.so.2");
+  if (void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr)
+    reinterpret_cast<int (*)(decltype(&IgnoreError))>(setHandler)(&IgnoreError);
+}
+
 }  // namespace
 
 void Speaker::OpenDevice() {
+  SilenceAlsa();
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   // Floats add up without clipping, which leaves the limiter something to work with.
   if (hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0) {

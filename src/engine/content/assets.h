@@ -19,6 +19,13 @@ Ref<T> Template(const std::string& path) {
   return object ? object->Get<T>() : nullptr;
 }
 
+// The same, for one that the game cannot do without: throws when it is absent.
+template <class T>
+const T& Required(const std::string& path) {
+  if (const Ref<T> found = Template<T>(path)) return *found;
+  throw std::runtime_error("there is no template '" + path + "'");
+}
+
 const Asset* Find(const std::string& path);
 
 template <class T>

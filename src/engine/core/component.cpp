@@ -30,7 +30,13 @@ void Component::SitOut(Phase phase) {
 void Component::Refresh() {
   if (!created_ && !doomed_ && owner_->IsActive()) {
     created_ = true;
-    Guarded(this, [this] { OnCreate(); });
+    bool isWhole = false;
+    Guarded(this, [&] {
+      OnCreate();
+      isWhole = true;
+    });
+    // Its other hooks count on what this one sets up.
+    if (!isWhole) enabled_ = false;
   }
   const bool live = created_ && enabled_ && owner_->IsActive();
   if (live == live_ || (live && doomed_)) return;

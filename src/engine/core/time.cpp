@@ -9,7 +9,7 @@ namespace {
 // After a stall the game slows down rather than leaps.
 constexpr double kLongestFrame = 0.1;
 constexpr double kExactFixedStep = 0.02;
-constexpr double kRoundingSlack = 1e-9;
+constexpr double kStepSlack = 1e-9;
 
 struct Clocks {
   double game = 0, delta = 0, sceneStart = 0, fixedDebt = 0;
@@ -66,7 +66,7 @@ void BeginFrame(double realSeconds) {
 }
 
 bool TakeFixedStep() {
-  if (State().fixedDebt + kRoundingSlack < kExactFixedStep) return false;
+  if (State().fixedDebt + kStepSlack < kExactFixedStep) return false;
   State().fixedDebt -= kExactFixedStep;
   return true;
 }

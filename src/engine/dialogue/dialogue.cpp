@@ -15,7 +15,7 @@ struct DialogueState {
 
 void Dialogue::Start(const Conversation& conversation) {
   Ref<DialogueBox>& box = PerRun<DialogueState>().box;
-  if (!IsRunning()) box = &Instantiate(*Assets::Template<DialogueBox>("Prefabs/UI/DialogueBox"));
+  if (!IsRunning()) box = &Instantiate(Assets::Required<DialogueBox>("Prefabs/UI/DialogueBox"));
   box->Enqueue(conversation);
 }
 

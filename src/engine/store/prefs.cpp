@@ -18,6 +18,7 @@ struct Store {
   std::optional<PrefsFile> file;
   PrefsFile::Values values;
   PrefsFile::Keys changed;
+  PrefsFile::Keys reported;
   std::string setAsideFile;
 };
 
@@ -26,6 +27,15 @@ const T* Find(std::string_view key) {
   const auto& values = PerRun<Store>().values;
   const auto found = values.find(key);
   return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+// Says once that a value which is there cannot be used.
+template <class T>
+T Instead(std::string_view key, T fallback) {
+  if (Prefs::Has(key) && PerRun<Store>().reported.emplace(key).second) {
+    Log::Warning(R"(The stored "{}" is of the wrong type or size, and is ignored)", key);
+  }
+  return fallback;
 }
 
 template <class T>
@@ -62,18 +72,19 @@ void Load(Store& store, const std::string& path) {
 
 int Prefs::GetInt(std::string_view key, int fallback) {
   const int64_t* value = Find<int64_t>(key);
-  return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
+  return value && std::in_range<int>(*value) ? static_cast<int>(*value) : Instead(key, fallback);
 }
 
 float Prefs::GetFloat(std::string_view key, float fallback) {
   if (const int64_t* whole = Find<int64_t>(key)) return static_cast<float>(*whole);
   const double* value = Find<double>(key);
-  return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value) : fallback;
+  return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value)
+                                                                        : Instead(key, fallback);
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
   const std::string* value = Find<std::string>(key);
-  return value ? *value : std::string(fallback);
+  return value ? *value : std::string(Instead(key, fallback));
 }
 
 void Prefs::SetInt(std::string_view key, int value) { Set(key, int64_t{value}); }

@@ -18,7 +18,8 @@ class TutorialAnchor : public Component {
 
 // Keeps a step's hole and arrow on an anchor, since a template cannot name what is in a scene. While no
 // such anchor is active, the mask is off and the player is free to go and find it. While another screen
-// covers the anchor, such as a reward's reveal, the whole step waits out of sight.
+// covers the anchor, such as a reward's reveal, the whole step waits out of sight. A step whose button
+// does nothing, such as an offer that is sold out or too dear, is skipped, since the mask would leave no way on.
 class TutorialFocus : public Component {
  public:
   const std::string& Key() const { return anchor; }
@@ -35,6 +36,9 @@ class TutorialFocus : public Component {
   Ref<Object> speech;
   // Canvas units added to the hole's size.
   Vec2 padding{16, 16};
+  float deadFor = 0;
+  bool wasUnderAlert = false;
+  int refusals = 0;
 
   FIELDS(TutorialFocus, anchor, mask, hole, arrow, speech, padding)
 };

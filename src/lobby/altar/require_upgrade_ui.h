@@ -10,7 +10,7 @@ class RequireUpgradeUI : public Component {
  public:
   void Init(const ConsumableBoxData& boxData) {
     tmpNumber->SetText(Extentions::ToShortString(boxData.quantity));
-    imgIcon->SetSprite(GameData::StaticData().ConsumableData.GetData(boxData.consumable)->sprIcon);
+    imgIcon->SetSprite(GameData::StaticData().ConsumableData.At(boxData.consumable).sprIcon);
     Owner().SetActive(true);
   }
 

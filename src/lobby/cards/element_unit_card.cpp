@@ -15,7 +15,7 @@ void ElementUnitCard::OnEnhanceCard(int64_t cardId) {
 void ElementUnitCard::InitUI() {
   BaseElementUI::InitUI();
   const UnitCardData& card = *Data();
-  _imgCardBg->SetSprite(GameData::StaticData().RarityData.GetData(card.rarity)->cardBg);
+  _imgCardBg->SetSprite(GameData::StaticData().RarityData.At(card.rarity).cardBg);
   imgIcon->SetSprite(card.icon);
   _tmpTitle->SetText(card.cardName);
   _tmpCost->SetText(std::to_string(card.costStamina));

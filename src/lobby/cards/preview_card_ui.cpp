@@ -22,7 +22,7 @@ bool ShowPrice(const AnyBox& box, Image& icon, Text& text) {
   const auto* price = std::get_if<ConsumableBoxData>(&box);
   if (!price) return false;
   const int owned = GameData::UserData().BOConsumable.GetCount(price->consumable);
-  icon.SetSprite(GameData::StaticData().ConsumableData.GetData(price->consumable)->sprIcon);
+  icon.SetSprite(GameData::StaticData().ConsumableData.At(price->consumable).sprIcon);
   text.SetText(Extentions::ToShortStringK(owned) + PreviewCardUI::STR_SLASH +
                Extentions::ToShortStringK(price->quantity));
   text.color = PreviewCardUI::GetColorText(owned, price->quantity);
@@ -69,7 +69,7 @@ void PreviewCardUI::InitUI(int64_t cardId) {
   InitData(cardId);
   DebugCustom::Assert(_cardData && _uCardData, "PreviewCardUI : not an owned unit card");
 
-  const RarityData& rarity = *GameData::StaticData().RarityData.GetData(_cardData->rarity);
+  const RarityData& rarity = GameData::StaticData().RarityData.At(_cardData->rarity);
   iconRarity->SetSprite(rarity.cardLabel);
   bgCardRarity->SetSprite(rarity.cardBg);
   _imgIcon->SetSprite(_cardData->icon);
@@ -107,7 +107,7 @@ void PreviewCardUI::ShowStats() {
 void PreviewCardUI::ShowTraits() {
   const StaticData& tables = GameData::StaticData();
   const UnitStat& stat = _cardData->UnitStat;
-  const LegionData& legion = *tables.LegionData.GetData(stat.AgainstLegion);
+  const LegionData& legion = tables.LegionData.At(stat.AgainstLegion);
   iconAgainstType->SetSprite(legion.icon);
   std::string words = Words::Format(Words::Translate("CARD_AGAINST"), legion.title);
   ShowTrait(tables.AgainstAttackData.GetData(stat.AttackType), *iconAttackType, words);

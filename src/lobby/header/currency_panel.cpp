@@ -24,7 +24,7 @@ bool CurrencyItemElement::IsLimitItem(int& limitCount) const {
 void CurrencyPanel::OnStart() {
   std::vector<const ConsumableData*> shown;
   for (const ConsumableType type : listCurrencyShower) {
-    shown.push_back(GameData::StaticData().ConsumableData.GetData(type));
+    shown.push_back(&GameData::StaticData().ConsumableData.At(type));
   }
   Init(std::move(shown), {});
 }

@@ -10,7 +10,7 @@ constexpr float kNumberDelay = 0.5f;
 constexpr float kCloseDelay = 2;
 
 void ShowReward(const ConsumableBoxData& box, Image& icon, Text& quantity) {
-  icon.SetSprite(GameData::StaticData().ConsumableData.GetData(box.consumable)->sprIcon);
+  icon.SetSprite(GameData::StaticData().ConsumableData.At(box.consumable).sprIcon);
   quantity.SetText(LevelupRewardPopup::STR_X + std::to_string(box.quantity));
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/content/assets.h"
+#include "engine/core/log.h"
 
 namespace MyLib::Module {
 
@@ -18,7 +19,9 @@ class MissionList {
   explicit MissionList(const char* folder) : folder_(folder) {}
 
   const std::vector<const T*>& All() const {
-    if (!all_) all_ = Assets::LoadAll<T>(folder_);
+    if (all_) return *all_;
+    all_ = Assets::LoadAll<T>(folder_);
+    if (all_->empty()) Log::Warning("The table {} is missing", folder_);
     return *all_;
   }
 

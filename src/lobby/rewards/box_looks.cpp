@@ -8,7 +8,7 @@ namespace BoxLooks {
 std::string Times(int quantity) { return STR_X + Extentions::ToShortString(quantity); }
 
 const Sprite* IconOf(const ConsumableBoxData& box) {
-  return GameData::StaticData().ConsumableData.GetData(box.consumable)->sprIcon;
+  return GameData::StaticData().ConsumableData.At(box.consumable).sprIcon;
 }
 
 void ShowAmount(const ConsumableBoxData& box, Image& icon, Text& count) {
@@ -26,7 +26,7 @@ const UnitCardData* ShowCard(const CardBoxData& box, Image& icon, Image& frame) 
   const UnitCardData* card = tables.CardData.GetData(box.cardId);
   if (!card) return nullptr;
   icon.SetSprite(card->icon);
-  frame.SetSprite(tables.RarityData.GetData(card->rarity)->cardBg);
+  frame.SetSprite(tables.RarityData.At(card->rarity).cardBg);
   return card;
 }
 

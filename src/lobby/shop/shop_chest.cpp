@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/game_data.h"
+#include "data/rewards/user_data_helper.h"
 #include "data/util/game_extentions.h"
 #include "engine/content/findings.h"
 #include "framework/events/event_dispatcher.h"
@@ -49,13 +50,13 @@ void ShopChest::AddReward() {
   std::vector<CardBoxData> drawn;
   for (int draw = 0; draw < Draws(); ++draw) {
     const UnitCardId kind = Extentions::GetRandomElement(GameExtentions::Roll(GachaData->groups).cards);
-    GameData::UserData().BOMilitaryCollection.CollectCard(GameData::StaticData().CardData.GetData(kind)->id, 1);
     if (const auto box = std::ranges::find(drawn, kind, &CardBoxData::cardId); box != drawn.end()) {
       ++box->quantity;
     } else {
       drawn.emplace_back(kind, 1);
     }
   }
+  UserDataHelper::AddMultiReward(drawn);
   GameRewardPanel::Instance().OpenMultiRewardItem(ToBoxes({}, drawn));
   EventDispatcherExtension::PostEvent(EventID::OPEN_CHEST, Draws());
 }

@@ -15,7 +15,7 @@ struct Showings {
 
 template <class T>
 T& OpenCopy(const std::string& name) {
-  T& screen = Instantiate(*Assets::Template<T>("Prefabs/Services/" + name));
+  T& screen = Instantiate(Assets::Required<T>("Prefabs/Services/" + name));
   screen.Owner().KeepAcrossScenes();
   return screen;
 }
