@@ -23,6 +23,18 @@ function(sources_in variable folder)
   set(${variable} ${files} PARENT_SCOPE)
 endfunction()
 
+# In a unity build the sources of one folder are compiled as one, which saves parsing their headers anew.
+# Names in anonymous namespaces must therefore differ within a folder.
+function(group_by_folder target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source ${sources})
+    cmake_path(GET source PARENT_PATH folder)
+    cmake_path(GET folder FILENAME group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
+endfunction()
+
 set(COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <set> <span>
     <string> <unordered_map> <variant> <vector> <fmt/core.h> <glm/ext/vector_float2.hpp>

@@ -51,12 +51,19 @@ job_count() {
   echo $((gigabytes < 1 ? 1 : gigabytes < cores ? gigabytes : cores))
 }
 
+# build_preset PRESET FOLDER TARGET...
+build_preset() {
+  local preset=$1 folder=$root/$2
+  shift 2
+  # CMake's cache holds full paths, so a folder that was moved or copied is configured anew.
+  if [[ ! -f $folder/build.ninja ]] || ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$folder/CMakeCache.txt"; then
+    (cd "$root" && cmake --preset "$preset" --fresh --log-level=WARNING >/dev/null)
+  fi
+  cmake --build "$folder" --parallel "$(job_count)" --target "$@" >&2
+}
+
 # build TARGET...
 build() {
   install_packages
-  # CMake's cache holds full paths, so a folder that was moved or copied is configured anew.
-  if [[ ! -f $root/build/build.ninja ]] || ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$root/build/CMakeCache.txt"; then
-    (cd "$root" && cmake --preset default --fresh --log-level=WARNING >/dev/null)
-  fi
-  cmake --build "$root/build" --parallel "$(job_count)" --target "$@" >&2
+  build_preset default build "$@"
 }

@@ -1,0 +1,84 @@
+#include "monkey/auditor.h"
+
+#include "data/config/game_static_value.h"
+#include "data/game_data.h"
+#include "engine/content/scenes.h"
+#include "engine/core/time.h"
+#include "lobby/missions/daily_store.h"
+
+namespace {
+
+// A level's reward waits for its bar to fill, and a tutorial's gift for its popup.
+constexpr float kLongestGiftDelay = 5;
+
+// "GOLD +5 GEM +1 ": the counts that have moved in the direction of `sign`.
+std::string Moves(const Ledger::Counts& before, const Ledger::Counts& after, int sign) {
+  std::string moves;
+  for (const auto& [name, count] : after) {
+    const auto old = before.find(name);
+    const int64_t change = int64_t{count} - (old == before.end() ? 0 : old->second);
+    if (change * sign > 0) moves += fmt::format("{} {:+} ", name, change);
+  }
+  return moves;
+}
+
+void RequireNone(const std::string& offenders, std::string_view fault) {
+  if (!offenders.empty()) throw std::runtime_error(fmt::format("{}: {}", fault, offenders));
+}
+
+}  // namespace
+
+bool Auditor::Look() {
+  const Ledger now = Ledger::Read();
+  const std::set scenes{std::exchange(lastScene, Scenes::ActiveName()), Scenes::ActiveName()};
+  const bool isLoot = scenes.contains(GameStaticValue::STR_GAMEPLAY_MODE_NORMAL);
+  const bool isInLobby = scenes.size() == 1 && lastScene == "HomeScene";
+  const bool isGift = IsGiftDue();
+  if (now == last) return false;
+
+  const bool isClaim = HasNewClaim(now);
+  if (!last.goods.empty()) {
+    RequireNone(Moves({}, now.goods, -1) + Moves({}, now.allowances, -1), "a negative balance");
+    RequireNone(Moves(last.ranks, now.ranks, -1), "a rank has fallen");
+    CheckRefills(now);
+
+    const std::string gained = Moves(last.goods, now.goods, +1), paid = Moves(last.goods, now.goods, -1);
+    const bool hasRisen = now.ranks != last.ranks;
+    const bool usedAllowance = !Moves(last.allowances, now.allowances, -1).empty();
+    const bool isNewChest = now.ranks.at("tower chest") > last.ranks.at("tower chest");
+    if (paid.empty() && !isClaim && !isNewChest && !usedAllowance && !isLoot && !isGift) {
+      RequireNone(gained, "a gain without a cause");
+    }
+    // On a map one also pays for what the ledger does not hold: fog, and the way into an arena.
+    if (gained.empty() && !hasRisen && isInLobby) RequireNone(paid, "a payment for nothing");
+  }
+  last = now;
+  return true;
+}
+
+bool Auditor::HasNewClaim(const Ledger& now) {
+  for (const std::string& claim : last.claims)
+    RequireNone(now.claims.contains(claim) ? "" : claim, "a forgotten claim");
+  for (const std::string& claim : now.datedClaims) {
+    if (!last.datedClaims.contains(claim)) RequireNone(everClaimed.insert(claim).second ? "" : claim, "claimed twice");
+  }
+  return now.claims != last.claims || !std::ranges::includes(last.datedClaims, now.datedClaims);
+}
+
+void Auditor::CheckRefills(const Ledger& now) {
+  for (const auto& [name, left] : now.allowances) {
+    const bool isRefill = left > last.allowances.at(name);
+    if (isRefill && !refills.insert(name + MyLib::Module::TodayText()).second)
+      RequireNone(name, "refilled twice a day");
+  }
+}
+
+bool Auditor::IsGiftDue() {
+  const BOProfile& profile = GameData::UserData().BOProfile;
+  const int promised = profile.GetCurrentLevel() + profile.HasShowUnlockCard() + profile.HasShowUnlockShop();
+  const int before = std::exchange(giftsPromised, promised);
+  if (before > 0 && promised > before) promisedAt = Time::Now();
+  // A restart sets the clock back, and pays what was owed as the game closes.
+  if (promisedAt > Time::Now()) promisedAt = Time::Delta();
+  return promisedAt > 0 && Time::Now() < promisedAt + kLongestGiftDelay;
+}

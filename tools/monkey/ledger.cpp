@@ -1,0 +1,77 @@
+#include "monkey/ledger.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/game_data.h"
+#include "engine/store/prefs.h"
+#include "lobby/idle/game_afk_manager.h"
+#include "lobby/missions/daily_store.h"
+
+namespace {
+
+nlohmann::json Stored(const std::string& key) { return nlohmann::json::parse(Prefs::GetString(key), nullptr, false); }
+
+// The record has no way to list its claims but its document, which is too slow to parse at every look.
+const std::set<std::string>& MapClaims() {
+  static std::string parsed;
+  static std::set<std::string> claims;
+  GameData::UserData().BOCampaignProgress.Save();
+  const std::string document = Prefs::GetString(PrefsKey::CAMPAIGN_PROGRESS_KEY);
+  if (std::exchange(parsed, document) == document) return claims;
+
+  claims.clear();
+  const auto progress = nlohmann::json::parse(document);
+  for (const char* list : {"_dictActiveObject", "_dictChapterProgress", "_dictTakeReward"}) {
+    const auto entries = progress.value(list, nlohmann::json::object());
+    for (const auto& entry : entries.items()) {
+      const bool isCount = entry.key().starts_with("k-");
+      if (!isCount) claims.insert(entry.key());
+    }
+  }
+  return claims;
+}
+
+}  // namespace
+
+Ledger Ledger::Read() {
+  const UserData& user = GameData::UserData();
+  const BOProfile& profile = user.BOProfile;
+  const BOHeroAltar& altar = user.BOHeroAltar;
+  const auto& idle = GameAFKManager::Instance();
+  Ledger ledger{.ranks = {{"hero health", altar.LevelHp()},
+                          {"hero attack", altar.LevelAttack()},
+                          {"hero cooldown", altar.LevelSkillCd()},
+                          {"hero skill", altar.LevelSkillDamage()},
+                          {"hero stamina", altar.LevelRegenMana()},
+                          {"tower chest", profile.LegendTowerCollectedLevel()}},
+                .allowances = {{"free gold", profile.IsAvailableRewardTodayLogin()},
+                               {"chest videos", profile.AdsRewardChestCount()},
+                               {"premium videos", profile.AdsRewardChestPremiumCount()},
+                               {"gem videos", profile.AdsRewardGemCount()},
+                               {"gold videos", profile.AdsRewardGoldCount()},
+                               {"free idle", idle.FreeNumberQuickToday()},
+                               {"idle videos", idle.NumberQuickToday()}},
+                .claims = MapClaims(),
+                .datedClaims = {fmt::format("idle time up to {}", idle.LastTimeCollect())}};
+
+  for (const auto type : EnumMembers<ConsumableType>()) ledger.goods[ToString(type)] = user.BOConsumable.GetCount(type);
+  for (const UserCard* card : user.BOMilitaryCollection.GetUserCards()) {
+    ledger.goods[fmt::format("card {}", card->staticCardId)] = card->number;
+    ledger.ranks[fmt::format("level {}", card->staticCardId)] = card->level;
+    ledger.ranks[fmt::format("star {}", card->staticCardId)] = card->star;
+  }
+  for (const char* list : {MyLib::Module::COLLECTED_REWARDS, "achievementcollectedreward"}) {
+    const auto keys = Stored(list);
+    if (!keys.is_array()) continue;
+    for (const auto& key : keys) ledger.datedClaims.insert(list + key.dump());
+  }
+  if (Prefs::GetInt("starter_pack") == 1) ledger.claims.insert("starter_pack");
+  for (int slot = 0; slot < BOUserBlackMarket::INT_NUMBER_ITEM; ++slot) {
+    ledger.soldOffers += user.BOBlackMarket.GetSoldoutState(slot);
+  }
+  return ledger;
+}
+
+uint64_t Ledger::Digest() const {
+  return std::hash<std::string>()(nlohmann::json{goods, ranks, allowances, claims, datedClaims, soldOffers}.dump());
+}

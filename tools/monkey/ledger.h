@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+// What the player has, and has claimed, at one moment.
+struct Ledger {
+  using Counts = std::map<std::string, int>;
+
+  // Of the running game.
+  static Ledger Read();
+
+  bool operator==(const Ledger&) const = default;
+  uint64_t Digest() const;
+
+  // Currencies, and copies of cards.
+  Counts goods;
+  // Levels, stars and floors, which only rise.
+  Counts ranks;
+  // What is left of each daily allowance.
+  Counts allowances;
+  // Rewards that can be had once and never again, such as a map's chest.
+  std::set<std::string> claims;
+  // The same for those that lapse, such as a day's mission. Each holds its date.
+  std::set<std::string> datedClaims;
+  int soldOffers = 0;
+};
