@@ -10,7 +10,10 @@ namespace {
 template <class Row, class Manager>
 void ClaimRows(Player& player, const char* rowType) {
   const Manager& manager = Injector::Resolve<Manager>();
-  const auto isReady = [&](const Ref<Row>& row) { return manager.CanCollectQuestReward(row->Data()->id); };
+  // A goal that another claim has just met stays dimmed until the next visit.
+  const auto isReady = [&](const Ref<Row>& row) {
+    return manager.CanCollectQuestReward(row->Data()->id) && row->Owner().template GetInChildren<Button>()->interactable;
+  };
   while (true) {
     const auto rows = FindAll<Row>();
     const auto ready = std::ranges::find_if(rows, isReady);

@@ -39,8 +39,9 @@ void Player::OpenTheGame() {
   game_.Start();
   isRunning_ = true;
   game_.Frames();
-  AdMediation::Events().onVideoRewardDisplayedEvent.Add(&Scenes::RunHost(),
-                                                        [this](const auto*) { hasBegunAVideo_ = true; });
+  // The first level's tutorial starts one on each replay, which the player closes at once.
+  AdMediation::Events().onVideoRewardCompletedEvent.Add(&Scenes::RunHost(),
+                                                        [this](const auto&...) { hasWatchedAVideo_ = true; });
   Await("the first scene to end", [this] { return Scene() != kFirstScene; });
   Settle();
 }
@@ -61,7 +62,7 @@ void Player::Sleep() {
 
 void Player::RequireNoFault() const {
   for (const std::string& error : game_.CaughtErrors()) Require(false, "the game caught an exception: " + error);
-  Require(!hasBegunAVideo_, "a rewarded video began");
+  Require(!hasWatchedAVideo_, "a rewarded video was watched");
 }
 
 void Player::Pause(double seconds) {

@@ -59,7 +59,7 @@ class Player {
 
   Harness game_;
   UtcTime wakingTime_;
-  bool hasBegunAVideo_ = false;
+  bool hasWatchedAVideo_ = false;
   bool isRunning_ = false;
 };
 

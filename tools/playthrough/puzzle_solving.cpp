@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr float kBulletRadius = 0.1f;
+// A little less than it is, so as not to count on a graze.
+constexpr float kBulletRadius = 0.08f;
 // How far into a piece a bullet gets before it turns.
 constexpr float kBite = 0.05f;
 constexpr int kMostTurns = 20;
