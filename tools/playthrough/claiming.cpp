@@ -12,7 +12,8 @@ void ClaimRows(Player& player, const char* rowType) {
   const Manager& manager = Injector::Resolve<Manager>();
   // A goal that another claim has just met stays dimmed until the next visit.
   const auto isReady = [&](const Ref<Row>& row) {
-    return manager.CanCollectQuestReward(row->Data()->id) && row->Owner().template GetInChildren<Button>()->interactable;
+    return manager.CanCollectQuestReward(row->Data()->id) &&
+           row->Owner().template GetInChildren<Button>()->interactable;
   };
   while (true) {
     const auto rows = FindAll<Row>();
