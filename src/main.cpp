@@ -2,6 +2,7 @@
 
 #include "engine/audio/speaker.h"
 #include "engine/content/scenes.h"
+#include "engine/draw/render/font.h"
 #include "engine/engine.h"
 #include "engine/window/desktop.h"
 #include "engine/window/window.h"
@@ -14,6 +15,8 @@ void Play(RunOptions options) {
   options.screenSize = window.ScreenSize();
   Engine engine(options);
   AddGameTypes();
+  // Without it not a word could be shown, so its absence ends the game here.
+  Font::Get();
   window.SetIcon("Art/Icons/Avatar");
   Speaker::OpenDevice();
 

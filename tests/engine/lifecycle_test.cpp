@@ -98,6 +98,14 @@ TEST_F(LifecycleTest, AComponentThatCouldNotBeCreatedIsLeftSwitchedOff) {
   EXPECT_EQ(Errors::Take().size(), 1);
 }
 
+TEST_F(LifecycleTest, HooksThatThrowEveryFrameAreLoggedOnceEach) {
+  engine->LoadScene("One");
+  for (const auto& probe : FindAll<Probe>()) probe->onUpdate = [] { throw std::runtime_error("boom"); };
+  Frames(5);
+  EXPECT_EQ(Logged("boom"), 2);
+  Errors::Take();
+}
+
 TEST_F(LifecycleTest, AThrowingHookIsRecordedAndTheFrameGoesOn) {
   engine->LoadScene("One");
   FindFirst<Probe>()->onUpdate = [] { throw std::runtime_error("boom"); };

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,23 @@ TEST_F(PrefsTest, AFailedCommitWritesNothingAndIsTriedAgain) {
   EXPECT_TRUE(Prefs::Commit()) << "an unchanged value is not written again";
   Prefs::SetInt("b", 3);
   EXPECT_FALSE(engine->Quit());
+}
+
+TEST_F(PrefsTest, WithoutRoomOnTheDiskTheOldSaveStaysAndTheNewOneWaits) {
+  Prefs::SetString("record", "old");
+  Prefs::Commit();
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{.rlim_cur = 50'000, .rlim_max = usual.rlim_max};
+  Prefs::SetString("record", std::string(100'000, 'x'));
+
+  setrlimit(RLIMIT_FSIZE, &tight);
+  const bool saved = Prefs::Commit();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(Sql("SELECT value FROM prefs"), "old");
+  EXPECT_TRUE(Prefs::Commit());
+  EXPECT_EQ(Sql("SELECT length(value) FROM prefs"), "100000");
 }
 
 TEST_F(PrefsTest, EachDamagedFileIsKeptAsItWas) {

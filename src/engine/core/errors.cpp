@@ -1,5 +1,6 @@
 #include "engine/core/errors.h"
 
+#include <set>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -12,14 +13,16 @@ constexpr size_t kMaxRecorded = 200;
 
 struct ErrorRecord {
   std::vector<std::string> caught;
+  std::set<std::string> logged;
 };
 
 }  // namespace
 
 void Errors::Report(const Entity* culprit, std::string_view what) {
-  auto& caught = PerRun<ErrorRecord>().caught;
+  auto& [caught, logged] = PerRun<ErrorRecord>();
   std::string line = culprit ? fmt::format("{}: {}", culprit->Label(), what) : std::string(what);
-  if (caught.empty() || caught.back() != line) Log::Write(Log::Level::Error, line);
+  if (logged.size() == kMaxRecorded) logged.clear();
+  if (logged.insert(line).second) Log::Write(Log::Level::Error, line);
   if (caught.size() == kMaxRecorded) caught.pop_back();
   caught.push_back(std::move(line));
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 
@@ -27,6 +28,8 @@ void ClaimDataFolder(const std::string& path) {
   const auto unusable = [&](std::string_view reason) {
     return std::runtime_error(fmt::format("Cannot use the data folder {}: {}", path, reason));
   };
+  // A limit on the size of files should fail a write, as a full disk does, rather than end the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::error_code error;
   std::filesystem::create_directories(path, error);
   if (error) throw unusable(error.message());

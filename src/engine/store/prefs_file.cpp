@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace {
 
 constexpr int kBusyMilliseconds = 100;
@@ -15,7 +17,12 @@ constexpr int kBusyMilliseconds = 100;
 // Our SQL is fixed, so a plain SQLITE_ERROR means that the file holds some other schema.
 int Checked(sqlite3* database, int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-  Fail(sqlite3_errmsg(database), result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR);
+  std::string reason = sqlite3_errmsg(database);
+  // A full disk is often reported as a mere "disk I/O error".
+  if (const int cause = result == SQLITE_IOERR ? sqlite3_system_errno(database) : 0) {
+    reason += std::string(" (") + std::strerror(cause) + ")";
+  }
+  Fail(reason, result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR);
 }
 
 }  // namespace

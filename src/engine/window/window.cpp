@@ -94,6 +94,8 @@ struct Window::Parts {
 
 Window::Window(const Options& options) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { toldToEnd = 1; });
+  // Whoever was reading the log may leave; the game stays.
+  std::signal(SIGPIPE, SIG_IGN);
   parts_ = std::make_unique<Parts>(options);
   SDL_SetWindowMinimumSize(parts_->window.get(), kSmallestSize.x, kSmallestSize.y);
   SDL_ShowWindow(parts_->window.get());
