@@ -16,6 +16,8 @@ template <class... Cases>
 struct Overloaded : Cases... {
   using Cases::operator()...;
 };
+template <class... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
 
 // By way of its shortest decimal form, so that 0.1f does not read as 0.10000000149.
 Json Number(float value) { return std::strtod(fmt::format("{}", value).c_str(), nullptr); }

@@ -64,7 +64,7 @@ void Harness::RequireRunning() const {
 
 void Harness::Frames(int count) {
   RequireRunning();
-  for (int i = 0; i < count; ++i) engine_->Frame(1.0 / Time::FrameRate());
+  for (int i = 0; i < count; ++i) RunFrame(*engine_, 1.0 / Time::FrameRate());
 }
 
 void Harness::RunFor(double seconds) {

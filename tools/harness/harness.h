@@ -17,6 +17,7 @@
 class Harness {
  public:
   explicit Harness(RunOptions runOptions) : options(std::move(runOptions)) {}
+  virtual ~Harness() = default;
 
   // Opens the game at a scene. `prepare` runs just before the scene loads: the place to set Prefs or provide files.
   void Start(const std::string& scene = kFirstScene, const Action& prepare = {});
@@ -67,6 +68,10 @@ class Harness {
 
   // For the next start.
   RunOptions options;
+
+ protected:
+  // Every frame goes through here.
+  virtual void RunFrame(Engine& engine, double seconds) { engine.Frame(seconds); }
 
  private:
   void RequireRunning() const;

@@ -6,7 +6,8 @@ namespace {
 
 // Every level above the first adds a share of the base, and the share grows at every tenth level.
 float AltarBonus(float base, int level, float share, float growth) {
-  return (share + static_cast<float>(level / 10) * growth) * base * static_cast<float>(level - 1);
+  const int decades = level / 10;
+  return (share + static_cast<float>(decades) * growth) * base * static_cast<float>(level - 1);
 }
 
 }  // namespace

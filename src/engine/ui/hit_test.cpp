@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "engine/input/input.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
@@ -16,9 +14,9 @@ struct HitSearch {
     const auto local = UiWalk::ToLocal(toScreen, point);
     if (!allowed || !local) return;
 
-    for (const auto& child : object.Children() | std::views::reverse) {
+    std::for_each(object.Children().rbegin(), object.Children().rend(), [&](const auto& child) {
       if (UiWalk::Enters(*child)) Visit(*child, toScreen * child->ToParent());
-    }
+    });
     bool covered = false;
     UiWalk::ForEachLive<HitArea>(object, [&](const HitArea& area) { covered |= area.Covers(*local); });
     if (covered && hits.size() < limit) hits.emplace_back(&object);
@@ -31,8 +29,9 @@ struct HitSearch {
 
 std::vector<Ref<Object>> FindHits(Vec2 point, size_t limit) {
   HitSearch search{point, limit};
-  const auto canvases = Canvas::All();
-  for (Canvas* canvas : canvases | std::views::reverse) search.Visit(canvas->Owner(), canvas->Owner().ToWorld());
+  auto canvases = Canvas::All();
+  std::ranges::reverse(canvases);
+  for (Canvas* canvas : canvases) search.Visit(canvas->Owner(), canvas->Owner().ToWorld());
   return std::move(search.hits);
 }
 

@@ -115,13 +115,13 @@ void Window::SetIcon(const std::string& sprite) {
 
 void Window::Run(Engine& engine) {
   using Clock = std::chrono::steady_clock;
-  Log::Info("Drawing with {}", parts_->device.Name());
   for (auto last = Clock::now(), due = last; TakeEvents(engine);) {
     const auto now = Clock::now();
     const auto elapsed = now - std::exchange(last, now);
     // The frame itself moves the clock on by what has elapsed.
     Time::SetUtc(Desktop::Now() - std::chrono::round<UtcTime::duration>(elapsed));
     engine.Frame(std::chrono::duration<double>(elapsed).count(), [this] { Draw(); });
+    if (Time::FrameCount() == 1) Log::Info("First frame drawn with {}", parts_->device.Name());
 
     due = std::max(due + Clock::duration(std::chrono::seconds(1)) / Time::FrameRate(), Clock::now());
     std::this_thread::sleep_until(due);

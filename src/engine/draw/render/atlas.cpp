@@ -2,6 +2,8 @@
 
 #include <stb_rect_pack.h>
 
+#include <optional>
+
 namespace {
 
 constexpr int kPageSide = 2048;

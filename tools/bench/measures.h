@@ -1,0 +1,12 @@
+#pragma once
+
+// Each prints one line a figure, and throws when the game did not do what it was to measure.
+
+// Whole frames of the real battle, with units that fight and never die.
+void MeasureBattle(int units, bool drawn);
+// From starting build/mistmarch to its first frame.
+void MeasureStart();
+// The longest frame of each scene change and of each screen's first opening, and an ordinary frame after it.
+void MeasureLoads();
+// Resident memory over so many rounds of lobby, map and battle.
+void MeasureMemory(int rounds);
