@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/audio/speaker.h"
+#include "engine/content/documents.h"
 #include "engine/content/scenes.h"
 #include "engine/draw/render/font.h"
 #include "engine/engine.h"
@@ -10,19 +11,24 @@
 
 namespace {
 
-void Play(RunOptions options) {
-  Window window({.title = "Mistmarch"});
-  options.screenSize = window.ScreenSize();
+void Play(const RunOptions& options) {
+  // Opening the window takes longest, so the content is parsed meanwhile.
+  std::optional<Window> window;
   Engine engine(options);
+  Documents::ParseAhead();
+  window.emplace(Window::Options{.title = "Mistmarch"});
+  Screen::SetSize(window->ScreenSize());
+
   AddGameTypes();
   // Without it not a word could be shown, so its absence ends the game here.
   Font::Get();
-  window.SetIcon("Art/Icons/Avatar");
-  Speaker::OpenDevice();
-
   engine.LoadScene(kFirstScene);
   if (Scenes::ActiveName().empty()) throw std::runtime_error("Cannot load the first scene from " + options.assetsDir);
-  window.Run(engine);
+  window->Draw();
+
+  window->SetIcon("Art/Icons/Avatar");
+  Speaker::OpenDevice();
+  window->Run(engine);
   if (!engine.Quit()) throw std::runtime_error("Cannot save the game in " + options.dataDir);
 }
 

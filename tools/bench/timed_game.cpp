@@ -1,11 +1,13 @@
 #include "bench/timed_game.h"
 
 #include "data/config/game_config.h"
+#include "engine/content/documents.h"
 #include "engine/store/prefs.h"
 
 TimedGame::TimedGame(bool drawn) : Harness({.dataDir = dataFolder.Path(), .echoLogFrom = Log::Level::Warning}) {
   if (drawn) window.emplace(Window::Options{.title = "bench", .size = options.screenSize, .waitForDisplay = false});
   Start(kFirstScene, [] {
+    Documents::ParseAhead();
     Prefs::SetInt("ads_consent", 1);
     Prefs::SetString("tutorials", "[1,2,3,4,5]");
   });

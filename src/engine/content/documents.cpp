@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/app.h"
 #include "engine/core/per_run.h"
@@ -21,32 +23,39 @@ struct Document {
   Node node;
 };
 
+// Whichever thread first asks for it does the parsing.
+using ParsedFile = std::shared_future<std::vector<Document>>;
+
 struct Library {
   std::map<std::string, std::string> provided;
-  std::map<std::string, std::vector<Document>> parsed;
+  std::map<std::string, ParsedFile> parsed;
   std::map<std::string, std::optional<Node>> resolved;
   std::set<std::string> resolving;
+  std::vector<std::jthread> parsers;
 };
 
 std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().generic_string(); }
 
-const std::vector<Document>& Parsed(const std::string& file) {
-  auto& parsed = PerRun<Library>().parsed;
-  if (const auto known = parsed.find(file); known != parsed.end()) return known->second;
-
+std::vector<Document> Parse(const std::string& file, const std::optional<std::string>& text) {
   std::vector<Document> documents;
-  if (const auto text = Documents::ReadFile(file)) {
-    Node root = Node::Parse(*text, file);
-    if (root.kind == Node::Kind::List) {
-      for (Node& item : root.items)
-        documents.push_back({FolderOf(file) + "/" + item.At("name").Text(), std::move(item)});
-    } else {
-      if (!root.Find("name")) root.Ensure("name", Node::Kind::Scalar).text = fs::path(file).stem();
-      documents.push_back({fs::path(file).replace_extension().generic_string(), std::move(root)});
-    }
+  if (!text) return documents;
+  Node root = Node::Parse(*text, file);
+  if (root.kind == Node::Kind::List) {
+    for (Node& item : root.items) documents.push_back({FolderOf(file) + "/" + item.At("name").Text(), std::move(item)});
+  } else {
+    if (!root.Find("name")) root.Ensure("name", Node::Kind::Scalar).text = fs::path(file).stem();
+    documents.push_back({fs::path(file).replace_extension().generic_string(), std::move(root)});
   }
-  return parsed[file] = std::move(documents);
+  return documents;
 }
+
+const ParsedFile& Opened(const std::string& file) {
+  ParsedFile& parsed = PerRun<Library>().parsed[file];
+  if (!parsed.valid()) parsed = std::async(std::launch::deferred, Parse, file, Documents::ReadFile(file));
+  return parsed;
+}
+
+const std::vector<Document>& Parsed(const std::string& file) { return Opened(file).get(); }
 
 const Node* FindWritten(const std::string& path) {
   const auto findIn = [&](const std::string& file) -> const Node* {
@@ -201,6 +210,17 @@ std::optional<std::string> Documents::ReadFile(const std::string& file) {
   std::ostringstream text;
   text << stream.rdbuf();
   return std::move(text).str();
+}
+
+void Documents::ParseAhead() {
+  // One thread for each folder. An error waits in its file's future for whoever needs the file.
+  for (const char* folder : {"Data", "Prefabs", "Art/Plans", "Scenes"}) {
+    std::vector<ParsedFile> files;
+    for (const std::string& file : Files(folder, ".yaml")) files.push_back(Opened(file));
+    PerRun<Library>().parsers.emplace_back([files = std::move(files)](const std::stop_token& stop) {
+      for (size_t i = 0; i < files.size() && !stop.stop_requested(); ++i) files[i].wait();
+    });
+  }
 }
 
 void Documents::Provide(const std::string& file, std::string text) {

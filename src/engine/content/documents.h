@@ -26,6 +26,9 @@ Node Resolve(const Node& node);
 std::vector<std::string> Files(const std::string& folder, const std::string& extension);
 std::optional<std::string> ReadFile(const std::string& file);
 
+// Has other threads parse every file, so that no scene load waits for that. What a lookup gives is the same.
+void ParseAhead();
+
 // Stands in for a file during this run. Call it before anything reads that folder.
 void Provide(const std::string& file, std::string text);
 

@@ -4,6 +4,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -12,6 +13,8 @@ namespace {
 // Places are copied freely and outlive their documents, so file names are kept for good.
 std::string_view Intern(const std::string& file) {
   static std::set<std::string> files;
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
   return *files.insert(file).first;
 }
 

@@ -52,6 +52,8 @@ Painter::Painter(Device& device)
     : batch_(std::make_unique<Batch>(device)), gallery_(std::make_unique<Gallery>(device)) {}
 Painter::~Painter() = default;
 
+void Painter::NeverWait() { gallery_->NeverWait(); }
+
 void Painter::Begin(Cell topLeft, Cell size) {
   clips_ = {{{}, size}};
   tint_ = {};

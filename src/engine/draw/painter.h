@@ -21,6 +21,9 @@ class Painter {
   explicit Painter(Device& device);
   ~Painter();
 
+  // For a window, where a frame on time matters more than a backdrop that is sharp from its first frame.
+  void NeverWait();
+
   // A frame, with the screen's top left at that pixel of the target.
   void Begin(Cell topLeft, Cell size);
   void End();

@@ -90,6 +90,7 @@ struct Window::Parts {
   SdlDevice device;
   Painter painter{device};
   InputFeed input;
+  bool hasDrawn = false;
 };
 
 Window::Window(const Options& options) {
@@ -97,6 +98,7 @@ Window::Window(const Options& options) {
   // Whoever was reading the log may leave; the game stays.
   std::signal(SIGPIPE, SIG_IGN);
   parts_ = std::make_unique<Parts>(options);
+  parts_->painter.NeverWait();
   SDL_SetWindowMinimumSize(parts_->window.get(), kSmallestSize.x, kSmallestSize.y);
   SDL_ShowWindow(parts_->window.get());
   SDL_StopTextInput();
@@ -121,7 +123,6 @@ void Window::Run(Engine& engine) {
     // The frame itself moves the clock on by what has elapsed.
     Time::SetUtc(Desktop::Now() - std::chrono::round<UtcTime::duration>(elapsed));
     engine.Frame(std::chrono::duration<double>(elapsed).count(), [this] { Draw(); });
-    if (Time::FrameCount() == 1) Log::Info("First frame drawn with {}", parts_->device.Name());
 
     due = std::max(due + Clock::duration(std::chrono::seconds(1)) / Time::FrameRate(), Clock::now());
     std::this_thread::sleep_until(due);
@@ -136,6 +137,7 @@ void Window::Draw() {
   DrawScene(parts_->painter);
   parts_->painter.End();
   parts_->device.Present();
+  if (!std::exchange(parts_->hasDrawn, true)) Log::Info("First frame drawn with {}", parts_->device.Name());
 }
 
 bool Window::TakeEvents(Engine& engine) {

@@ -11,7 +11,7 @@ class Engine;
 // The part of a window that the game takes: all of it, unless it is wider than 3:4 or narrower than 9:20.
 PixelRect PortraitArea(Cell windowPixels);
 
-// The game's window and the loop that runs in it. Open it before the Engine, and use it for one run.
+// The game's window and the loop that runs in it. It serves one run, and must outlive its Engine.
 class Window {
  public:
   struct Options {

@@ -34,6 +34,13 @@ struct Atlas::Sheet {
   stbrp_context packer{};
 };
 
+Atlas::Picture::Picture(const Bitmap& whole) : wholeSize(whole.Size()), inked(whole.Inked()) {
+  if (inked.size.x == 0) return;
+  padded = whole.Padded(inked);
+  opaque = padded.IsOpaque();
+  if (!opaque) padded.Bleed();
+}
+
 Atlas::Atlas(Device& device) : device_(device) {}
 Atlas::~Atlas() = default;
 
@@ -44,18 +51,15 @@ const Patch* Atlas::Find(Key key) {
   return &found->second.patch;
 }
 
-const Patch& Atlas::Add(Key key, const Bitmap& picture, const Bounds& box) {
-  const PixelRect inked = picture.Inked();
+const Patch& Atlas::Add(Key key, const Picture& picture, const Bounds& box) {
+  const auto& [wholeSize, inked, padded, opaque] = picture;
   if (inked.size.x == 0) return entries_[key].patch;
 
-  Bitmap padded = picture.Padded(inked);
-  const bool opaque = padded.IsOpaque();
-  if (!opaque) padded.Bleed();
   const auto [sheet, at] = FindRoom(padded.Size());
   sheet->texture->Write(padded, at);
 
   // Rows run down and units up.
-  const Vec2 unitsPerPixel = box.Size() / Vec2(picture.Size()) * Vec2(1, -1);
+  const Vec2 unitsPerPixel = box.Size() / Vec2(wholeSize) * Vec2(1, -1);
   const Vec2 topLeft = Vec2(box.min.x, box.max.y) + Vec2(inked.at) * unitsPerPixel;
   const Vec2 bottomRight = topLeft + Vec2(inked.size) * unitsPerPixel;
   const Vec2 uvScale = 1.f / (unitsPerPixel * Vec2(sheet->size));

@@ -23,13 +23,23 @@ class Atlas {
  public:
   using Key = uint64_t;
 
+  // A bitmap trimmed and bordered for a texture. Any thread may make one.
+  struct Picture {
+    explicit Picture(const Bitmap& whole);
+
+    Cell wholeSize;
+    PixelRect inked;
+    Bitmap padded;
+    bool opaque = false;
+  };
+
   explicit Atlas(Device& device);
   ~Atlas();
 
   // Both count as a use. The patch holds until EndFrame.
   const Patch* Find(Key key);
-  // Trims and stores a picture that covers `box`.
-  const Patch& Add(Key key, const Bitmap& picture, const Bounds& box);
+  // Stores a picture that covers `box`.
+  const Patch& Add(Key key, const Picture& picture, const Bounds& box);
 
   void EndFrame();
   size_t Bytes() const;

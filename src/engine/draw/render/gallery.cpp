@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/core/errors.h"
 #include "engine/draw/render/font.h"
 #include "engine/draw/render/svg.h"
 #include "engine/draw/sprite.h"
@@ -17,6 +18,7 @@ constexpr float kTolerance = 1.06f;
 constexpr float kLongestSide = 4094;
 // A sprite of this many pixels is too slow to rasterise in the middle of a zoom.
 constexpr int kCostlyPixels = 500'000;
+constexpr float kRoughPixels = 60'000;
 constexpr float kOutlineStepsPerPixel = 4;
 
 Cell PixelsOf(const Sprite& sprite, float scale) {
@@ -48,8 +50,32 @@ const Patch& Gallery::SpriteAt(const Sprite& sprite, float pixelsPerUnit) {
     for (const float near : {step * kStepRatio, step / kStepRatio}) {
       if (const Patch* known = atlas_.Find(KeyOf(sprite, PixelsOf(sprite, near)))) return *known;
     }
+    if (!waits_) return RoughCopy(sprite, pixels);
   }
-  return atlas_.Add(KeyOf(sprite, pixels), RasteriseSprite(sprite, pixels), sprite.Box());
+  return atlas_.Add(KeyOf(sprite, pixels), Atlas::Picture(RasteriseSprite(sprite, pixels)), sprite.Box());
+}
+
+const Patch& Gallery::RoughCopy(const Sprite& sprite, Cell pixels) {
+  if (!jobs_.contains(KeyOf(sprite, pixels))) {
+    // The job has its own copy of the sprite, since the run may end first.
+    const auto rasterise = [sprite, pixels] { return Atlas::Picture(RasteriseSprite(sprite, pixels)); };
+    jobs_[KeyOf(sprite, pixels)] = {std::async(std::launch::async, rasterise), sprite.Box()};
+  }
+  const Cell rough = PixelsOf(sprite, std::sqrt(kRoughPixels / (sprite.Size().x * sprite.Size().y)));
+  if (const Patch* known = atlas_.Find(KeyOf(sprite, rough))) return *known;
+  return atlas_.Add(KeyOf(sprite, rough), Atlas::Picture(RasteriseSprite(sprite, rough)), sprite.Box());
+}
+
+void Gallery::EndFrame() {
+  // One a frame, since handing a large picture to the device takes a while too.
+  const auto done = std::ranges::find_if(jobs_, [](const auto& job) {
+    return job.second.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  if (done != jobs_.end()) {
+    const auto job = jobs_.extract(done);
+    Guarded(nullptr, [&] { atlas_.Add(job.key(), job.mapped().picture.get(), job.mapped().box); });
+  }
+  atlas_.EndFrame();
 }
 
 const Patch& Gallery::GlyphAt(char32_t character, int size, float outline) {
@@ -59,5 +85,5 @@ const Patch& Gallery::GlyphAt(char32_t character, int size, float outline) {
   const auto [pixels, pen] =
       Font::Get().Rasterise(character, size, static_cast<float>(outlineSteps) / kOutlineStepsPerPixel);
   const Vec2 bottomLeft(-pen.x, pen.y - pixels.Size().y);
-  return atlas_.Add(key, pixels, {bottomLeft, bottomLeft + Vec2(pixels.Size())});
+  return atlas_.Add(key, Atlas::Picture(pixels), {bottomLeft, bottomLeft + Vec2(pixels.Size())});
 }
