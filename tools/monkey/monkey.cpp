@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kFramesBetweenLooks = 8;
 constexpr size_t kTrailLength = 30;
+constexpr float kPictureHeight = 320;
 // Enough to tap through a ten-fold chest by chance, or to sit out a video.
 constexpr double kSecondsToSettle = 180;
 constexpr std::string_view kClosers[] = {"Close", "Back", "Cancel", "Shade", "Next", "OK", "Claim", "Accept"};
@@ -177,7 +178,13 @@ void Monkey::Idle() { Wait(dice.Range(0.1f, 2.f)); }
 
 void Monkey::Draw() {
   Note("draw");
+  // Under the sanitizers a full-sized picture costs as much as many seconds of play.
+  const Vec2 size = Screen::Size();
+  Screen::SetSize(Cell(size * (kPictureHeight / size.y)));
+  Frames(1);
   std::ignore = Screenshot::Take();
+  Screen::SetSize(Cell(size));
+  Frames(1);
 }
 
 void Monkey::Resize() {

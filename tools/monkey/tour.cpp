@@ -15,8 +15,6 @@ constexpr const char* kLobbyButtons[] = {"ToggleGroupButton._buttons[0]",
                                          "HomeScene.btnAFK",
                                          "HomeScene.btnLegendTower",
                                          "HomeScene.btnSetting"};
-// Quick to draw.
-constexpr Cell kSmallScreen{180, 320};
 constexpr std::string_view kWaysOut[] = {"Close", "Back", "Shade", "Fight", "Quit", "Reset"};
 
 // A new player has no lobby to go to, and is sent on to the first map.
@@ -32,7 +30,6 @@ std::vector<TourStop> Tour(int presses) {
   std::vector<TourStop> stops;
   const auto add = [&](std::function<void(Harness&, Monkey&)> arrive) {
     stops.push_back([presses, arrive, seed = stops.size()](Harness& game) {
-      Screen::SetSize(kSmallScreen);
       Monkey monkey(game, seed);
       try {
         GoHome(game, monkey);
