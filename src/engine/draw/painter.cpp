@@ -140,14 +140,25 @@ void Painter::DrawQuad(const Patch& patch, const Bounds& source, const Affine& t
   if (!patch.texture) return;
   const Pixel tint = ToPixel(color * tint_);
   const Vec2 low = patch.uvOrigin + source.min * patch.uvScale, high = patch.uvOrigin + source.max * patch.uvScale;
-  batch_->Use(patch.texture, !patch.solid || tint.a < 255);
+  const bool isOpaque = patch.solid && tint.a == 255;
+  if (isOpaque) ForgetWhatIsHiddenBy(toScreen, area);
+  batch_->Use(patch.texture, !isOpaque);
   batch_->AddQuad(batch_->At(toScreen(area.min), tint, low),
                   batch_->At(toScreen({area.max.x, area.min.y}), tint, {high.x, low.y}),
                   batch_->At(toScreen(area.max), tint, high),
                   batch_->At(toScreen({area.min.x, area.max.y}), tint, {low.x, high.y}));
 }
 
+// Without a graphics card every pixel drawn counts, and a full screen often lies over another.
+void Painter::ForgetWhatIsHiddenBy(const Affine& toScreen, const Bounds& opaque) {
+  if (toScreen.x.y != 0 || toScreen.y.x != 0) return;
+  const Bounds &screen = clips_.front(), covered = Overlap(Transformed(toScreen, opaque), Clip());
+  constexpr float kPartOfAPixel = 0.25f;
+  if (covered.Contains(screen.min + kPartOfAPixel) && covered.Contains(screen.max - kPartOfAPixel)) batch_->Discard();
+}
+
 void Painter::FillBox(const Affine& toScreen, const Bounds& area, Color color) {
+  if (color.a * tint_.a >= 1) ForgetWhatIsHiddenBy(toScreen, area);
   const Vec2 bottomRight(area.max.x, area.min.y), topLeft(area.min.x, area.max.y);
   FillTriangles(toScreen, std::array{area.min, bottomRight, area.max, area.min, area.max, topLeft}, color);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/draw/render/device.h"
 
-// Gathers triangles for as long as they have one state, and turns screen points (y up) into the target's.
+// Gathers a frame's triangles into runs of one state, and turns screen points (y up) into the target's.
 class Batch {
  public:
   explicit Batch(Device& device) : device_(device) {}
@@ -21,9 +21,7 @@ class Batch {
   // For the triangles that follow.
   void Use(const Texture* texture, bool blend) {
     const DrawState state{texture, blend, clip_};
-    if (state == state_) return;
-    Flush();
-    state_ = state;
+    if (runs_.empty() || runs_.back().state != state) runs_.push_back({state, vertices_.size()});
   }
 
   Vertex At(Vec2 screen, Pixel color, Vec2 uv = {}) const { return {ToTarget(screen), color, uv}; }
@@ -35,16 +33,29 @@ class Batch {
   }
 
   void Flush() {
-    if (!vertices_.empty()) device_.Draw(state_, vertices_);
+    for (size_t i = 0; i < runs_.size(); ++i) {
+      const size_t first = runs_[i].first, end = i + 1 < runs_.size() ? runs_[i + 1].first : vertices_.size();
+      if (end > first) device_.Draw(runs_[i].state, std::span(vertices_).subspan(first, end - first));
+    }
+    Discard();
+  }
+
+  void Discard() {
+    runs_.clear();
     vertices_.clear();
   }
 
  private:
+  struct Run {
+    DrawState state;
+    size_t first;
+  };
+
   Vec2 ToTarget(Vec2 screen) const { return {origin_.x + screen.x, origin_.y - screen.y}; }
 
   Device& device_;
   Vec2 origin_{};
   PixelRect clip_;
-  DrawState state_;
+  std::vector<Run> runs_;
   std::vector<Vertex> vertices_;
 };
