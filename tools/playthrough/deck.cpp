@@ -1,6 +1,7 @@
 #include "playthrough/deck.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "data/formulas/unit_stats_helper.h"
 #include "lobby/cards/card_lists.h"
@@ -10,15 +11,10 @@
 namespace {
 
 constexpr size_t kDeckSize = 8;
-// The first levels are cheap, so a new card is judged as if it had them.
-constexpr int kCheapLevels = 3;
-constexpr float kWorthOfRarity = 0.2f;
+constexpr size_t kOldHands = 3;
 
-float Appeal(const UserCard* card) {
-  const int level = std::max(card->level, kCheapLevels);
-  const auto growth = static_cast<float>(UnitStatsHelper::UnitCalculateHp(100, level, card->star));
-  return growth * (1 + kWorthOfRarity * static_cast<float>(card->Card()->rarity));
-}
+int Growth(const UserCard* card) { return UnitStatsHelper::UnitCalculateHp(100, card->level, card->star); }
+std::pair<Rarity, int> Splendour(const UserCard* card) { return {card->Card()->rarity, Growth(card)}; }
 
 bool IsInDeck(const UserCard* card) { return Player::Records().BOCampaignTeam.IsEquipped(card->staticCardId); }
 
@@ -26,7 +22,8 @@ bool IsInDeck(const UserCard* card) { return Player::Records().BOCampaignTeam.Is
 
 std::vector<const UserCard*> FavouriteCards() {
   std::vector<const UserCard*> cards = Player::Records().BOMilitaryCollection.GetUserCards();
-  std::ranges::stable_sort(cards, std::greater(), Appeal);
+  std::ranges::stable_sort(cards, std::greater(), Growth);
+  std::ranges::stable_sort(cards | std::views::drop(kOldHands), std::greater(), Splendour);
   cards.resize(std::min(cards.size(), kDeckSize));
   return cards;
 }

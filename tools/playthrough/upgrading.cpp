@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kMostLead = 1;
+
 // A card or one of the hero's stats, and how far to raise it.
 struct Wish {
   const UserCard* card = nullptr;
@@ -38,8 +40,10 @@ bool PlanAStar(const UserCard& card, Purse& purse) {
 }
 
 bool PlanALevel(std::vector<Wish>& wishes, Purse& purse) {
-  std::ranges::stable_sort(wishes, {}, [](const Wish& wish) { return QuantityOf(wish.NextPrice().front()); });
+  std::ranges::stable_sort(wishes, {}, &Wish::wantedLevel);
   for (Wish& wish : wishes) {
+    // Rather than raise anything further ahead, the player saves up.
+    if (wish.wantedLevel > wishes.front().wantedLevel + kMostLead) break;
     if (!wish.CanRise() || !purse.Spend(wish.NextPrice())) continue;
     ++wish.wantedLevel;
     return true;

@@ -2,5 +2,5 @@
 
 #include "playthrough/player.h"
 
-// Buys every star that it can for the deck, and then levels for the deck and the hero, always the cheapest next.
+// Buys every star that it can for the deck, and then levels for the deck and the hero, always for whichever lags.
 void Upgrade(Player& player);
