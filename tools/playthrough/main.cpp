@@ -38,8 +38,8 @@ void CheckLastChapter(const Player& player) {
                       kLeastHours, kMostHours, kMostDays, hours, player.diary.Day()));
 }
 
-// The saver has had its turn after a few seconds, and the store is whole between two frames.
 void KeepSave(Player& player, const Settings& settings, size_t stagesPlayed) {
+  // Long enough for the saver to have its turn. Every run waits, so that keeping saves changes nothing.
   player.Pause(4);
   if (settings.savesDir.empty()) return;
   const fs::path folder = fs::path(settings.savesDir) / std::to_string(stagesPlayed);

@@ -34,7 +34,8 @@ void ReplayArena(Player& player) {
   const size_t arenas = Player::Records().BOUserArena.ArrayUnlockedArena().size();
   if (arenas == 0) return;
   const std::string row = fmt::format("ElementArena[{}]", arenas - 1);
-  const ConsumableBoxData fastClear[] = {{ConsumableType::TICKET_FAST_CLEAR, 1}, {ConsumableType::KEY_CHALLENGE, 1}};
+  // One key is kept for the arena on the map.
+  const ConsumableBoxData fastClear[] = {{ConsumableType::TICKET_FAST_CLEAR, 1}, {ConsumableType::KEY_CHALLENGE, 2}};
 
   player.Press("HomeScene.btnArena");
   while (GameUtil::IsEnoughResource(fastClear)) player.Press(row + ".btnFastClear");
