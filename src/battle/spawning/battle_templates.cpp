@@ -22,8 +22,13 @@ struct BattleTemplates {
 
 Ref<Unit> GameUtil::GetUnitInGameModel(UnitCardId unitId, OutfitId outfitId) {
   Ref<Unit>& model = PerRun<BattleTemplates>().unitInGameTemplates[{unitId, outfitId}];
-  if (!model) model = Assets::Template<Unit>(GetUnitPath(PATH_UNIT_INGAME_MODEL, unitId, outfitId));
-  if (!model) DebugCustom::LogError("[GetUnit-Ingame-Prefab] Not found=", static_cast<int>(unitId));
+  if (model) return model;
+  const std::string path = GetUnitPath(PATH_UNIT_INGAME_MODEL, unitId, outfitId);
+  model = Assets::Template<Unit>(path);
+  if (!model) {
+    DebugCustom::LogError("[GetUnit-Ingame-Prefab] Not found=", static_cast<int>(unitId));
+    Log::Warning("The model {} is missing", path);
+  }
   return model;
 }
 

@@ -11,9 +11,12 @@ namespace {
 
 // Assets keeps each template for the run, so there is no cache here.
 Ref<Object> LoadModel(std::string_view pattern, UnitCardId unitId, OutfitId outfitId, const char* notFound) {
-  const Ref<Object> model = Assets::Template(GetUnitPath(pattern, unitId, outfitId));
-  if (!model) DebugCustom::LogError(notFound, static_cast<int>(unitId));
-  return model;
+  const std::string path = GetUnitPath(pattern, unitId, outfitId);
+  const Ref<Object> model = Assets::Template(path);
+  if (model) return model;
+  DebugCustom::LogError(notFound, static_cast<int>(unitId));
+  Log::Warning("The model {} is missing", path);
+  return nullptr;
 }
 
 const UserCard* OwnedCard(UnitCardId kind) {
