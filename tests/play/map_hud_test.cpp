@@ -98,6 +98,15 @@ TEST_F(MapHudTest, UnlockedButtonsOpenTheirScreensAndTheCardNoticeFollowsThePurs
   EXPECT_TRUE(WaitForScene("HomeScene"));
 }
 
+TEST_F(MapHudTest, ANewPlayerWhomTheLobbySendsBackIsToldWhy) {
+  EnterMap();
+  RunFor(1);
+  Tap("CampaignMapUI.btnBack");
+  RunFor(2.5);
+  EXPECT_EQ(Scene(), Chapter().sceneName);
+  EXPECT_TRUE(Shows(Words::Translate("HUD_HOME_CLOSED")));
+}
+
 TEST_F(MapHudTest, ClosingTheGameDuringAnUnlockKeepsItsGift) {
   EnterMap([] { CountKills(GameConfig::Instance().UnlockCardManager - 1); });
   EmptyPurse();

@@ -7,6 +7,8 @@
 #include "data/rewards/user_data_helper.h"
 #include "data/util/game_util.h"
 #include "engine/input/input.h"
+#include "engine/words/words.h"
+#include "framework/popups/toast_ui.h"
 #include "framework/transition/my_transition.h"
 #include "framework/tutorial/tutorial_controller.h"
 #include "lobby/altar/altar_hero_ui.h"
@@ -39,6 +41,13 @@ bool CanUpgradeHero() {
   });
 }
 
+// The lobby sends a new player straight back, which without a word looks like a broken button.
+void SayIfHomeIsClosed() {
+  constexpr float kPastTheCoverSeconds = 4;
+  if (GameData::UserData().BOCampaignProgress.CurrChapterEasy() > 1 || GameConfig::Instance().IsTesting) return;
+  ToastUI::Instance().Show(Words::Translate("HUD_HOME_CLOSED"), false, kPastTheCoverSeconds);
+}
+
 template <class Screen>
 void OpenScreen() {
   Screen::Instance().Open();
@@ -51,7 +60,10 @@ void CampaignMapUI::OnCreate() {
   btnOpenDeck->onClick.Add(this, &OpenScreen<NormalTeamManagerUI>);
   btnOpenHero->onClick.Add(this, &OpenScreen<AltarHeroUI>);
   btnOpenShop->onClick.Add(this, &OpenScreen<ShopPanel>);
-  btnBack->onClick.Add(this, [] { MyTransition::Instance().LoadScene(STR_Home); });
+  btnBack->onClick.Add(this, [] {
+    SayIfHomeIsClosed();
+    MyTransition::Instance().LoadScene(STR_Home);
+  });
   UpdateLocks();
 }
 
