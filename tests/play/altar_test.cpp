@@ -22,8 +22,6 @@ class AltarTest : public LobbyTest {
     }
     return 0;
   }
-
-  bool IsShown(const std::string& field) const { return Get("AltarHeroUI." + field)["shown"]; }
 };
 
 TEST_F(AltarTest, EachStatRisesByItsOwnButtonsAndTheTenthLevelCostsStone) {
@@ -41,13 +39,13 @@ TEST_F(AltarTest, EachStatRisesByItsOwnButtonsAndTheTenthLevelCostsStone) {
   for (const auto& stat : stats) {
     SCOPED_TRACE(stat.button);
     const Json before = Get("AltarHeroUI." + stat.text)["text"];
-    EXPECT_FALSE(IsShown(stat.button + "Overgrade"));
+    EXPECT_FALSE(IsShown("AltarHeroUI." + stat.button + "Overgrade"));
     Tap("AltarHeroUI." + stat.button + "Levelup");
-    EXPECT_FALSE(IsShown(stat.button + "Levelup"));
+    EXPECT_FALSE(IsShown("AltarHeroUI." + stat.button + "Levelup"));
     EXPECT_EQ(All("RequireUpgradeUI").size(), 4u);
 
     Tap("AltarHeroUI." + stat.button + "Overgrade");
-    EXPECT_TRUE(IsShown(stat.button + "Levelup"));
+    EXPECT_TRUE(IsShown("AltarHeroUI." + stat.button + "Levelup"));
     EXPECT_EQ(All("RequireUpgradeUI").size(), 3u);
     EXPECT_EQ((Altar().*stat.level)(), 10);
     EXPECT_NE(Get("AltarHeroUI." + stat.text)["text"], before);
@@ -83,18 +81,18 @@ TEST_F(AltarTest, TheCapAndAShortPurseEachRefuseWithoutPayment) {
 TEST_F(AltarTest, TheSkillPanelTogglesAndReopeningShowsOneHero) {
   OpenAltar();
   const std::string title = GameData::StaticData().CardData.GetHero(Altar().SelectedHeroId())->HeroSkills[0]->Title;
-  EXPECT_FALSE(IsShown("_skillPanel"));
+  EXPECT_FALSE(IsShown("AltarHeroUI._skillPanel"));
   for (const char* closer : {"HeroSkillElementUI.btnShow", "HeroSkillElementUI.btnHide"}) {
     Tap("HeroSkillElementUI.btnShow");
     RunFor(0.3);
     EXPECT_TRUE(Shows(title + " [ Active ]"));
     Tap(closer);
-    EXPECT_FALSE(IsShown("_skillPanel"));
+    EXPECT_FALSE(IsShown("AltarHeroUI._skillPanel"));
   }
 
   Tap("AltarHeroUI._btnClose");
   RunFor(0.6);
-  EXPECT_FALSE(IsShown("goMain"));
+  EXPECT_FALSE(IsShown("AltarHeroUI.goMain"));
   TapTab(Tab::Hero);
   // Again, before it has finished closing.
   Tap("AltarHeroUI._btnClose");

@@ -35,9 +35,9 @@ class ArenaList : public LobbyTest {
 TEST_F(ArenaList, AnEmptyListSaysSo) {
   StartInLobby();
   OpenList();
-  EXPECT_TRUE(Get("ArenaManagerPanel.goEmpty")["shown"]);
+  EXPECT_TRUE(IsShown("ArenaManagerPanel.goEmpty"));
   Tap("ArenaManagerPanel.btnClose");
-  EXPECT_FALSE(Get("ArenaManagerPanel.goMain")["shown"]);
+  EXPECT_FALSE(IsShown("ArenaManagerPanel.goMain"));
 }
 
 TEST_F(ArenaList, AFastClearTakesAKeyAndATicket) {
@@ -65,7 +65,7 @@ TEST_F(ArenaList, AReplayFightsItsOwnLevelWhateverWasFoughtBefore) {
   DynamicValue::Get().lastCampaignUnitCombat = "unbeaten-monster";
   const int keys = Count(KEY_CHALLENGE);
   Tap("ElementArena.btnStartCombat");
-  EXPECT_FALSE(Get("ArenaManagerPanel.goMain")["shown"]);
+  EXPECT_FALSE(IsShown("ArenaManagerPanel.goMain"));
   ASSERT_TRUE(WaitForScene("GameplayModeNormal"));
   EXPECT_FALSE(DynamicValue::Get().IsLegendTower);
   EXPECT_EQ(DynamicValue::Get().lastCampaignUnitCombat, "");

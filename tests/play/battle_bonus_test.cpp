@@ -194,7 +194,7 @@ TEST_F(Bonus, LootPaysAsItFallsAndAgainWhenTappedOrAutoCollected) {
   Tap("CampaignMode.btnAutoCollect");
   videos->WatchToTheEnd();
   EXPECT_EQ(DynamicValue::Get().AutoActiveCombatCount, 5);
-  EXPECT_TRUE(Get("CampaignMode.tfAutoOn")["shown"]);
+  EXPECT_TRUE(IsShown("CampaignMode.tfAutoOn"));
   EXPECT_GE(timesPaid([] {}), 2);
 }
 

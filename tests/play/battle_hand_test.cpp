@@ -14,7 +14,7 @@ class Hand : public BattlePlayTest {
   static const std::vector<Ref<InGameCardElementUI>>& Shown() { return FindFirst<CardPanelUI>()->Elements(); }
   static const ICardHandler::Cards& Cards() { return Gameplay::ActionHandler().CardManager()->CurrCards(); }
   static Spot Field(float y = -2.5f) { return Spot::InWorld({1, y, 0}); }
-  bool IsLineShown() const { return Get("SpawnLimitRectShower.tfRectVertical")["shown"]; }
+  bool IsLineShown() const { return IsShown("SpawnLimitRectShower.tfRectVertical"); }
 
   void ExpectPanelShowsTheHand() {
     ICardHandler::Cards shown;
@@ -30,7 +30,7 @@ TEST_F(Hand, ADropPaysSpawnsOnTheLimitLineAndDrawsThePreview) {
   Down(Shown().front());
   Move(Field(5));
   EXPECT_TRUE(IsLineShown());
-  EXPECT_TRUE(Get("DragDropCardChecker._spriteRenderer")["shown"]);
+  EXPECT_TRUE(IsShown("DragDropCardChecker._spriteRenderer"));
   Up();
 
   EXPECT_NEAR(Stamina().curStamina, 10 - card->costStamina, 0.2);

@@ -71,7 +71,7 @@ TEST_F(CardsTest, OpeningFillsTheDeckAndListsItsCardsFirstAndThenByRarity) {
   RunFor(2);
   Tap("NormalTeamManagerUI._btnClose");
   RunFor(0.6);
-  EXPECT_FALSE(Get("NormalTeamManagerUI._goMain")["shown"]);
+  EXPECT_FALSE(IsShown("NormalTeamManagerUI._goMain"));
   EXPECT_FALSE(Shows(NormalTeamManagerUI::STR_Deck));
 }
 

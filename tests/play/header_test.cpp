@@ -29,7 +29,7 @@ class Header : public LobbyTest {
     EXPECT_EQ(Count(torches.consumable), levels * torches.quantity);
   }
 
-  bool ShowsPopup() { return Get("LevelupRewardPopup.goMain")["shown"]; }
+  bool ShowsPopup() { return IsShown("LevelupRewardPopup.goMain"); }
 
   int level = 0;
   int rewardBefore = 0;
@@ -47,12 +47,12 @@ TEST_F(Header, EachFullBarPaysAndTheLastOpensThePopup) {
   ASSERT_TRUE(WaitUntil([&] { return ShowsPopup(); }, 1));
   ExpectPaidFor(2);
   EXPECT_EQ(Get("LevelupRewardPopup.tmpLastLv")["text"], std::to_string(level + 1));
-  EXPECT_EQ(Get("LevelupRewardPopup.tmpNextLv")["shown"], false);
+  EXPECT_FALSE(IsShown("LevelupRewardPopup.tmpNextLv"));
   EXPECT_EQ(Get("LevelupRewardPopup.tmpQuantity")["text"], fmt::format("x{}", 2 * reward.quantity));
   EXPECT_EQ(Get("LevelupRewardPopup.tmpRewardQuantity2")["text"], fmt::format("x{}", torches.quantity));
 
   RunFor(1.8);
-  EXPECT_EQ(Get("LevelupRewardPopup.tmpNextLv")["shown"], true);
+  EXPECT_TRUE(IsShown("LevelupRewardPopup.tmpNextLv"));
   EXPECT_NEAR(Get("UserPanel.imgExp")["fill"].get<double>(), 0.5, 0.02);
   Tap("LevelupRewardPopup.btnClose");
   EXPECT_TRUE(ShowsPopup());

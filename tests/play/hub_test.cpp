@@ -39,8 +39,6 @@ class Hub : public LobbyTest {
     Frames(2);
   }
 
-  bool IsShown(const std::string& ref) { return Get(ref)["shown"]; }
-
   std::vector<std::string> ShownLocks() {
     std::vector<std::string> locks;
     for (const std::string name : {"Shop", "Card", "Hero", "Challenge", "DailyQuest", "AFK", "LegendTower"}) {

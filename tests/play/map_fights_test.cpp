@@ -18,7 +18,7 @@ class MapFights : public MapTest {
   }
 
   bool ShowsPreview() {
-    return WaitUntil([this] { return Get("PreviewEnemyPopup.btnFight")["shown"].get<bool>(); }, 2);
+    return WaitUntil([this] { return IsShown("PreviewEnemyPopup.btnFight"); }, 2);
   }
   static int Experience() { return Count(ConsumableType::USER_EXP); }
 };

@@ -60,8 +60,6 @@ class MapHudTest : public LobbyTest {
     ASSERT_TRUE(hand);
     Tap(Spot(*hand->target));
   }
-
-  bool IsShown(const std::string& ref) const { return Get(ref)["shown"]; }
 };
 
 TEST_F(MapHudTest, ANewPlayerGetsAHintAndLocksThatSwallowTaps) {

@@ -20,7 +20,7 @@ TEST_F(MapObjects, LootIsGrantedOnceAndSavedForItsModeAlone) {
   bot.Touch("s");
   EXPECT_TRUE(Shows("Collect 2xSoldier_Spearman,50xGOLD,"));
   bot.Touch("c");
-  EXPECT_TRUE(Get("GameRewardPanel.btnClose")["shown"]);
+  EXPECT_TRUE(IsShown("GameRewardPanel.btnClose"));
   bot.Touch("k");
 
   Reopen();
@@ -50,8 +50,7 @@ TEST_F(MapObjects, AChestLeftAtItsPreviewIsThereAgainAndAVideoDoublesIt) {
   bot.Touch("r");
   RunFor(4);
   Tap("PreviewChest.btnClaimX2");
-  RunFor(5.2);
-  TapText("Close");
+  WatchVideo();
   RunFor(0.5);
   Reopen();
   EXPECT_FALSE(Stands("r"));

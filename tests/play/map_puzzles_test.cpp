@@ -11,7 +11,7 @@ class MapPuzzles : public MapTest {
   // False when no bullet left the cannon. Returns once the camera is back with the hero.
   bool Fire(const std::string& cannon) {
     bot.Touch(cannon);
-    if (Get("AlertPopupUI.goMain")["shown"]) Answer("btnOK");
+    if (IsShown("AlertPopupUI.goMain")) Answer("btnOK");
     const auto camera = FindFirst<CampaignCameraFollow>();
     const auto follows = [&]<class Kind>() { return camera->Target() && camera->Target()->Get<Kind>(); };
     const bool hasFired = follows.operator()<BulletCanon>();

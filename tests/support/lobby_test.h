@@ -54,19 +54,12 @@ class LobbyTest : public PlayTest {
   // Taps through the reward reveal, and counts the boxes that it showed.
   int DismissRewards() {
     int boxes = 0;
-    for (; Get("GameRewardPanel.btnClose")["shown"].get<bool>(); ++boxes) {
+    for (; IsShown("GameRewardPanel.btnClose"); ++boxes) {
       RunFor(Get("GameRewardPanel.timeToClose").get<double>() + 0.1);
       Tap("GameRewardPanel.btnClose");
       if (boxes > 100) throw std::runtime_error("the reveal does not close");
     }
     return boxes;
-  }
-
-  // Sits through the rewarded video that has just been asked for.
-  void WatchVideo() {
-    RunFor(5.2);
-    TapText("Close");
-    Frames(2);
   }
 
   Save save;

@@ -25,6 +25,16 @@ class PlayTest : public testing::Test, private ScratchFolder, public Harness {
     EXPECT_THAT(CaughtErrors(), testing::IsEmpty());
   }
 
+  // Whether the object or component that a REF names is on the screen.
+  bool IsShown(std::string_view ref) const { return Get(ref)["shown"]; }
+
+  // Sits through the rewarded video that has just been asked for.
+  void WatchVideo() {
+    RunFor(5.2);
+    TapText("Close");
+    Frames(2);
+  }
+
   // A row of the saved game, written while the game is closed.
   void WritePref(const std::string& key, const PrefsFile::Value& value) {
     PrefsFile(options.dataDir + "/prefs.db").Write({{key, value}}, {key});

@@ -1,8 +1,8 @@
 #include "harness/commands.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/parse_number.h"
 #include "harness/harness.h"
 
 namespace {
@@ -19,12 +19,11 @@ class Arguments {
 
   double Number() {
     const std::string word = Word();
-    double number = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (error != std::errc() || *end || !std::isfinite(static_cast<float>(number))) {
+    const auto number = ParseNumber<double>(word);
+    if (!number || !std::isfinite(static_cast<float>(*number))) {
       throw std::runtime_error(fmt::format("'{}' is not a number", word));
     }
-    return number;
+    return *number;
   }
 
   double Seconds() {

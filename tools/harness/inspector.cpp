@@ -3,10 +3,10 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/types.h"
+#include "engine/core/parse_number.h"
 #include "engine/draw/text.h"
 
 namespace {
@@ -35,11 +35,10 @@ auto* Named(const Pairs& pairs, std::string_view name) {
 }
 
 size_t IndexBelow(size_t count, std::string_view digits) {
-  size_t index = 0;
-  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), index);
-  if (error != std::errc() || end != digits.end()) Fail("'{}' is not an index", digits);
-  if (index >= count) Fail("there is no [{}] among {}", index, count);
-  return index;
+  const auto index = ParseNumber<size_t>(digits);
+  if (!index) Fail("'{}' is not an index", digits);
+  if (*index >= count) Fail("there is no [{}] among {}", *index, count);
+  return *index;
 }
 
 struct Step {

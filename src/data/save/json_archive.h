@@ -6,7 +6,6 @@
 //   void Members(auto& io, TeamSlot& slot) { io("slotId", slot.slotId); ... }
 
 #include <array>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "data/save/save_format.h"
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
+#include "engine/core/parse_number.h"
 
 namespace SaveFormat {
 
@@ -147,10 +147,9 @@ class Reader {
       const auto member = ParseEnum<Key>(text);
       return member ? *member : static_cast<Key>(ParseKey<int>(text));
     } else {
-      Key number = 0;
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-      Require(error == std::errc() && end == text.data() + text.size(), "another kind of key");
-      return number;
+      const auto number = ParseNumber<Key>(text);
+      Require(number.has_value(), "another kind of key");
+      return *number;
     }
   }
 

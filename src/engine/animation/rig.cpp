@@ -21,19 +21,6 @@ std::string_view BoneNameOf(const Sprite::Layer& layer) {
 
 }  // namespace
 
-void Rig::SetFigure(const Sprite* newFigure) {
-  figure = newFigure;
-  figurePlan_ = nullptr;
-  now_ = {};
-  beforeShare_ = 0;
-  ++plays_;
-  boneOfLayer_.clear();
-  pivotOfBone_.clear();
-  if (HasClip(clip)) return;
-  clip = "Idle";
-  loop = true;
-}
-
 void Rig::Play(std::string_view name, bool looping) {
   const Clip* next = FindClip(name);
   if (!Plan() && figure) throw std::runtime_error(fmt::format("there is no body plan '{}'", figure->Plan()));
@@ -149,7 +136,6 @@ std::optional<Bounds> Rig::Extent() const {
 }
 
 void Rig::Check(Findings& findings) const {
-  // Without a figure it waits for SetFigure.
   if (!figure && !plan) return;
   if (!Plan()) return findings.Add(Where(), fmt::format("{} names no body plan that exists", figure->Path()));
   findings.Require(HasClip(clip), Where(), fmt::format("{} has no clip '{}'", Plan()->Path(), clip));

@@ -15,8 +15,6 @@
 class Rig : public Drawable {
  public:
   const Sprite* Figure() const { return figure; }
-  // The new figure starts the current clip again, or Idle if it has no such clip.
-  void SetFigure(const Sprite* newFigure);
 
   // Starts the clip from its beginning; the rest of the old one's events never come. A clip that does
   // not loop holds its last pose. A name that the plan lacks throws.

@@ -2,11 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-
 #include "engine/content/assets.h"
 #include "engine/content/color_text.h"
 #include "engine/core/object.h"
+#include "engine/core/parse_number.h"
 
 void FieldList::Push(Field field, bool inspectOnly) {
   if (field.name.ends_with('_')) field.name.remove_suffix(1);
@@ -44,16 +43,13 @@ namespace FieldTypes {
 namespace {
 
 template <class Number>
-bool ParseNumber(std::string_view text, Number& value) {
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-  return error == std::errc() && end == text.end();
-}
-
-template <class Number>
 void ReadNumber(Number& value, const Node& node) {
-  if (ParseNumber(node.Text(), value)) return;
-  node.Fail(
-      fmt::format("'{}' is not {}", node.text, std::is_integral_v<Number> ? "a whole number in range" : "a number"));
+  const auto number = ParseNumber<Number>(node.Text());
+  if (!number) {
+    node.Fail(
+        fmt::format("'{}' is not {}", node.text, std::is_integral_v<Number> ? "a whole number in range" : "a number"));
+  }
+  value = *number;
 }
 
 template <class Vector>

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <optional>
 #include <set>
-#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -13,7 +12,6 @@ namespace {
 
 struct Speech {
   size_t language = 0;
-  Signal<> onLanguageChanged;
 };
 
 struct Glossary {
@@ -38,12 +36,9 @@ std::optional<size_t> IndexOf(std::string_view language) {
 
 std::string Words::Language() { return std::string(kLanguages[PerRun<Speech>().language].code); }
 bool Words::HasLanguage(std::string_view language) { return IndexOf(language).has_value(); }
-Signal<>& Words::OnLanguageChanged() { return PerRun<Speech>().onLanguageChanged; }
 
 void Words::SetLanguage(std::string_view language) {
-  auto& speech = PerRun<Speech>();
-  const auto index = IndexOf(language);
-  if (index && std::exchange(speech.language, *index) != *index) speech.onLanguageChanged();
+  if (const auto index = IndexOf(language)) PerRun<Speech>().language = *index;
 }
 
 bool Words::Has(std::string_view term) { return PerRun<Glossary>().terms.contains(term); }

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/signal.h"
-
 // The game's words in each language. Every file of assets/Text is a map of terms:
 //   PLAY: {en: Play, vi: Chơi}
 namespace Words {
@@ -18,7 +16,6 @@ std::string Language();
 // Both take a code or the language's English name ("vi", "Vietnamese"). An unknown one changes nothing.
 bool HasLanguage(std::string_view language);
 void SetLanguage(std::string_view language);
-Signal<>& OnLanguageChanged();
 
 bool Has(std::string_view term);
 // A missing term is logged once and shows as itself.

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "data/game_data.h"
 #include "engine/draw/text.h"
 #include "engine/ui/image.h"
-#include "framework/util/extentions.h"
+#include "lobby/rewards/box_looks.h"
 
 // One line of a price.
 class RequireUpgradeUI : public Component {
  public:
   void Init(const ConsumableBoxData& boxData) {
-    tmpNumber->SetText(Extentions::ToShortString(boxData.quantity));
-    imgIcon->SetSprite(GameData::StaticData().ConsumableData.At(boxData.consumable).sprIcon);
+    BoxLooks::ShowAmount(boxData, *imgIcon, *tmpNumber);
     Owner().SetActive(true);
   }
 

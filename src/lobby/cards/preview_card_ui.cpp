@@ -10,6 +10,7 @@
 #include "framework/tutorial/tutorial_controller.h"
 #include "framework/util/extentions.h"
 #include "lobby/cards/upgrade_notices.h"
+#include "lobby/rewards/box_looks.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool ShowPrice(const AnyBox& box, Image& icon, Text& text) {
   const auto* price = std::get_if<ConsumableBoxData>(&box);
   if (!price) return false;
   const int owned = GameData::UserData().BOConsumable.GetCount(price->consumable);
-  icon.SetSprite(GameData::StaticData().ConsumableData.At(price->consumable).sprIcon);
+  icon.SetSprite(BoxLooks::IconOf(*price));
   text.SetText(Extentions::ToShortStringK(owned) + PreviewCardUI::STR_SLASH +
                Extentions::ToShortStringK(price->quantity));
   text.color = PreviewCardUI::GetColorText(owned, price->quantity);

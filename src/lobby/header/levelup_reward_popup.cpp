@@ -2,6 +2,7 @@
 
 #include "data/game_data.h"
 #include "engine/content/findings.h"
+#include "lobby/rewards/box_looks.h"
 #include "services/review/rating_handle.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr float kNumberDelay = 0.5f;
 constexpr float kCloseDelay = 2;
 
 void ShowReward(const ConsumableBoxData& box, Image& icon, Text& quantity) {
-  icon.SetSprite(GameData::StaticData().ConsumableData.At(box.consumable).sprIcon);
+  icon.SetSprite(BoxLooks::IconOf(box));
   quantity.SetText(LevelupRewardPopup::STR_X + std::to_string(box.quantity));
 }
 

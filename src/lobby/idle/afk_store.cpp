@@ -1,11 +1,9 @@
 #include "lobby/idle/afk_store.h"
 
-#include <fmt/chrono.h>
-
-#include <charconv>
 #include <limits>
 
-#include "engine/core/time.h"
+#include "engine/core/parse_number.h"
+#include "engine/core/utc_text.h"
 #include "engine/store/prefs.h"
 
 namespace AFKStore {
@@ -18,9 +16,7 @@ constexpr const char* STR_FIRST_COLLECT = "firstafkcollect";
 constexpr const char* STR_LAST_TIME_COLLECT = "lasttimecollect";
 constexpr const char* STR_DATE_FORMAT = "{:%Y%m%d}";
 
-std::string Today() {
-  return fmt::format(STR_DATE_FORMAT, fmt::gmtime(std::chrono::system_clock::to_time_t(Time::Utc())));
-}
+std::string Today() { return UtcText(STR_DATE_FORMAT); }
 
 }  // namespace
 
@@ -28,10 +24,7 @@ bool IsFirstLoginToday() { return Prefs::GetString(STR_DAY_LOGIN) != Today(); }
 void SetIsFirstLoginToday(bool first) { Prefs::SetString(STR_DAY_LOGIN, first ? "" : Today()); }
 
 int64_t LastTimeCollect() {
-  const std::string text = Prefs::GetString(STR_LAST_TIME_COLLECT);
-  int64_t time = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), time);
-  return error == std::errc() && end == text.data() + text.size() ? time : std::numeric_limits<int64_t>::min();
+  return ParseNumber<int64_t>(Prefs::GetString(STR_LAST_TIME_COLLECT)).value_or(std::numeric_limits<int64_t>::min());
 }
 
 void SetLastTimeCollect(int64_t time) { Prefs::SetString(STR_LAST_TIME_COLLECT, std::to_string(time)); }

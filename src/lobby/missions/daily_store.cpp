@@ -1,19 +1,17 @@
 #include "lobby/missions/daily_store.h"
 
-#include <fmt/chrono.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/utc_text.h"
 #include "engine/store/prefs.h"
 
 namespace MyLib::Module {
 
 std::string TodayText() {
   constexpr const char* UTC_FORMAT = "{:%m/%d/%Y}";
-  return fmt::format(UTC_FORMAT, fmt::gmtime(std::chrono::system_clock::to_time_t(Time::Utc())));
+  return UtcText(UTC_FORMAT);
 }
 
 bool ClaimList::Contains(std::string_view key) const { return std::ranges::count(Read(), key) > 0; }

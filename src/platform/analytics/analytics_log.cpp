@@ -1,7 +1,5 @@
 #include "platform/analytics/analytics_log.h"
 
-#include <fmt/chrono.h>
-
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -9,6 +7,7 @@
 #include "engine/content/scenes.h"
 #include "engine/core/app.h"
 #include "engine/core/per_run.h"
+#include "engine/core/utc_text.h"
 
 namespace {
 
@@ -47,8 +46,7 @@ void AnalyticsLog::CheckAndFix(std::function<void(AnalyticsStatus)> onChecked) {
 }
 
 void AnalyticsLog::LogEvent(std::string_view name) const {
-  const std::tm utc = fmt::gmtime(std::chrono::system_clock::to_time_t(Time::Utc()));
-  const nlohmann::json line{{"event", name}, {"time", fmt::format("{:%FT%TZ}", utc)}};
+  const nlohmann::json line{{"event", name}, {"time", UtcText("{:%FT%TZ}")}};
   std::ofstream file(File(), std::ios::app);
   if (!(file << line.dump() << std::endl)) Log::Error("Cannot write the event {} to {}", name, File().string());
 }

@@ -67,7 +67,7 @@ TEST_F(UiLayoutTest, ACopyHasItsPlaceAtOnce) {
 
 TEST_F(UiLayoutTest, FillClipAndGroupAlphaShowInThePicture) {
   Object& root = SpawnOnCanvas(R"({Image: {color: "#000000"}},
-      {name: Bar, Rect: {anchor: BottomLeft, size: [400, 24]}, Image: {sprite: Art/UI/BarFillRed}},
+      {name: Bar, Rect: {anchor: BottomLeft, size: [400, 24]}, Image: {sprite: Art/UI/BarFillGold}},
       {Rect: {}, Clipper: {}, Group: {alpha: 0.5}, children: [{Rect: {size: [300, 300]}, Image: {}}]})");
   const Ref<Image> bar = root.Find("Bar")->Get<Image>();
   bar->SetFill(7);

@@ -14,13 +14,10 @@ class WordsTest : public EngineTest {
 };
 
 TEST_F(WordsTest, TermsFollowTheLanguage) {
-  int changes = 0;
-  Words::OnLanguageChanged().Add(&Object::Create("Label"), [&] { ++changes; });
   EXPECT_EQ(Words::Translate("PLAY"), "Play");
   for (const char* language : {"Vietnamese", "vi", "fr"}) Words::SetLanguage(language);
   EXPECT_EQ(Words::Language(), "vi");
   EXPECT_EQ(Words::Translate("PLAY"), "Chơi");
-  EXPECT_EQ(changes, 1);
 }
 
 TEST_F(WordsTest, AMissingTermShowsAsItselfAndIsLoggedOnce) {
