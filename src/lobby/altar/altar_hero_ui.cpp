@@ -3,7 +3,9 @@
 #include "data/formulas/unit_stats_helper.h"
 #include "data/util/game_util.h"
 #include "engine/animation/tween.h"
+#include "engine/core/log.h"
 #include "framework/sound/sound_controller.h"
+#include "framework/util/extentions.h"
 #include "lobby/cards/upgrade_notices.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/game_data.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "framework/core/singleton.h"
