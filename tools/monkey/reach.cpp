@@ -16,7 +16,7 @@ template <class Kind>
 std::vector<Reach::Target> Shown() {
   std::vector<Reach::Target> targets;
   for (const Ref<Kind>& found : FindAll<Kind>()) {
-    if (const auto point = Sight::PointOn(found->Owner())) targets.emplace_back(found->Owner().Label(), *point);
+    if (const auto point = Sight::PointOn(found->Owner())) targets.push_back({found->Owner().Label(), *point});
   }
   return targets;
 }
@@ -38,7 +38,7 @@ std::vector<Reach::Target> Reach::Buttons() {
   std::vector<Target> targets;
   for (const Ref<Button>& button : FindAll<Button>()) {
     if (!button->IsLive() || !button->interactable) continue;
-    if (const auto point = OpenPointOn(button->Owner())) targets.emplace_back(button->Owner().Label(), *point);
+    if (const auto point = OpenPointOn(button->Owner())) targets.push_back({button->Owner().Label(), *point});
   }
   return targets;
 }
@@ -53,7 +53,7 @@ std::vector<Reach::Target> Reach::MapObjects() {
   std::vector<Target> targets;
   for (const Ref<CampaignUnit>& unit : FindAll<CampaignUnit>()) {
     const auto point = Sight::CenterOf(unit->Owner());
-    if (point) targets.emplace_back(fmt::format("{} {}", unit->Owner().Label(), unit->id), *point);
+    if (point) targets.push_back({fmt::format("{} {}", unit->Owner().Label(), unit->id), *point});
   }
   return targets;
 }

@@ -121,3 +121,5 @@ bool Player::Shot(const std::string& pngFile) const {
 }
 
 bool Player::Sees(const std::string& ref) const { return Sight::IsShown(Inspector::ObjectAt(ref)); }
+
+Json Player::Read(const std::string& ref) const { return game_.Get(ref); }

@@ -38,7 +38,7 @@ class Player {
   void Settle();
 
   bool Sees(const std::string& ref) const;
-  Json Read(const std::string& ref) const { return game_.Get(ref); }
+  Json Read(const std::string& ref) const;
   const std::string& Scene() const { return game_.Scene(); }
   static UserData& Records() { return GameData::UserData(); }
   // False when the game is not running.

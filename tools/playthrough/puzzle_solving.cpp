@@ -61,7 +61,7 @@ std::vector<Piece> LookAtPieces() {
     if ((!sender && !obstacle) || !object.Get<Trigger>()->IsLive()) continue;
 
     const Bounds extent = object.Get<Trigger>()->WorldShape().Extent();
-    Piece& piece = pieces.emplace_back(&object, extent.Center(), extent.Size() / 2.f + kBulletRadius, sender);
+    Piece& piece = pieces.emplace_back(Piece{&object, extent.Center(), extent.Size() / 2.f + kBulletRadius, sender});
     if (sender) piece.direct = sender->_direct;
     if (obstacle) piece.kind = obstacle->tagBullet;
     if (const auto pillar = object.Get<Pillar>()) piece.kind = BulletKindOf(*pillar->tfBullet);
