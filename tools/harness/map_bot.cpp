@@ -13,6 +13,7 @@
 #include "engine/navigation/nav_ground.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "harness/interruptions.h"
+#include "support/require.h"
 
 namespace {
 
@@ -66,10 +67,6 @@ bool IsCameraOnHero() {
 
 bool IsTouching(const Object& target) {
   return target.Get<Trigger>()->WorldShape().Overlaps(FindFirst<CampaignHero>()->Owner().Get<Trigger>()->WorldShape());
-}
-
-void Require(bool holds, std::string_view otherwise) {
-  if (!holds) throw std::runtime_error(std::string(otherwise));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "playthrough/deck.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 
 #include "data/formulas/unit_stats_helper.h"
 #include "lobby/cards/card_lists.h"
@@ -23,7 +23,7 @@ bool IsInDeck(const UserCard* card) { return Player::Records().BOCampaignTeam.Is
 std::vector<const UserCard*> FavouriteCards() {
   std::vector<const UserCard*> cards = Player::Records().BOMilitaryCollection.GetUserCards();
   std::ranges::stable_sort(cards, std::greater(), Growth);
-  std::ranges::stable_sort(cards | std::views::drop(kOldHands), std::greater(), Splendour);
+  std::ranges::stable_sort(std::span(cards).subspan(std::min(cards.size(), kOldHands)), std::greater(), Splendour);
   cards.resize(std::min(cards.size(), kDeckSize));
   return cards;
 }

@@ -28,10 +28,6 @@ bool WouldGetTheTap(const Object& widget) {
 
 }  // namespace
 
-void Require(bool holds, const std::string& otherwise) {
-  if (!holds) throw std::runtime_error(otherwise);
-}
-
 Player::Player(const RunOptions& options, Style playStyle, bool printsFights)
     : style(playStyle), diary(options.now, printsFights), game_(options), wakingTime_(options.now) {}
 

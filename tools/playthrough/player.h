@@ -6,6 +6,7 @@
 #include "data/game_data.h"
 #include "harness/harness.h"
 #include "playthrough/diary.h"
+#include "support/require.h"
 
 // Where the control players differ from the ordinary one.
 struct Style {
@@ -62,6 +63,3 @@ class Player {
   bool hasWatchedAVideo_ = false;
   bool isRunning_ = false;
 };
-
-// Throws unless it holds.
-void Require(bool holds, const std::string& otherwise);
