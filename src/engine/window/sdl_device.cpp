@@ -37,6 +37,8 @@ class SdlTexture : public Texture {
 
 SdlDevice::SdlDevice(SDL_Window& window, bool waitForDisplay) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // Nothing needs depth, and without it OpenGL in software takes its fast paths for flat drawing.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   // SDL tries its renderers in turn, the software one last.
   renderer_ = SDL_CreateRenderer(&window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (!renderer_) throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
