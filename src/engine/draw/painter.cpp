@@ -24,6 +24,14 @@ Bounds Carried(const Bounds& part, const Bounds& from, const Bounds& to) {
   return {to.min + (part.min - from.min) * scale, to.max + (part.max - from.max) * scale};
 }
 
+// An upright box inside the transformed one. It is empty for one that is turned far.
+Bounds Inscribed(const Affine& transform, const Bounds& box) {
+  const Vec2 centre = transform(box.Center()), half = box.Size() * 0.5f;
+  const Vec2 across = glm::abs(transform.x * half.x), up = glm::abs(transform.y * half.y);
+  const Vec2 reach = glm::max(Vec2(across.x - up.x, up.y - across.y), 0.f);
+  return {centre - reach, centre + reach};
+}
+
 // The pixels to a unit that a picture needs. One pulled far along one axis is plain along it, as a rule.
 float Fineness(const Affine& toScreen, Vec2 stretch = Vec2(1)) {
   const float x = glm::length(toScreen.x) * stretch.x, y = glm::length(toScreen.y) * stretch.y;
@@ -57,7 +65,7 @@ void Painter::NeverWait() { gallery_->NeverWait(); }
 void Painter::Begin(Cell topLeft, Cell size) {
   clips_ = {{{}, size}};
   tint_ = {};
-  batch_->SetOrigin(topLeft + Cell(0, size.y));
+  batch_->Begin({topLeft, size});
   batch_->SetClip(Clip());
 }
 
@@ -140,27 +148,22 @@ void Painter::DrawQuad(const Patch& patch, const Bounds& source, const Affine& t
   if (!patch.texture) return;
   const Pixel tint = ToPixel(color * tint_);
   const Vec2 low = patch.uvOrigin + source.min * patch.uvScale, high = patch.uvOrigin + source.max * patch.uvScale;
-  const bool isOpaque = patch.solid && tint.a == 255;
-  if (isOpaque) ForgetWhatIsHiddenBy(toScreen, area);
-  batch_->Use(patch.texture, !isOpaque);
+  batch_->Use(patch.texture, !patch.solid || tint.a < 255);
   batch_->AddQuad(batch_->At(toScreen(area.min), tint, low),
                   batch_->At(toScreen({area.max.x, area.min.y}), tint, {high.x, low.y}),
                   batch_->At(toScreen(area.max), tint, high),
                   batch_->At(toScreen({area.min.x, area.max.y}), tint, {low.x, high.y}));
-}
-
-// Without a graphics card every pixel drawn counts, and a full screen often lies over another.
-void Painter::ForgetWhatIsHiddenBy(const Affine& toScreen, const Bounds& opaque) {
-  if (toScreen.x.y != 0 || toScreen.y.x != 0) return;
-  const Bounds &screen = clips_.front(), covered = Overlap(Transformed(toScreen, opaque), Clip());
-  constexpr float kPartOfAPixel = 0.25f;
-  if (covered.Contains(screen.min + kPartOfAPixel) && covered.Contains(screen.max - kPartOfAPixel)) batch_->Discard();
+  const Bounds core = Overlap(patch.core, source);
+  if (tint.a == 255 && HasArea(core)) batch_->SetOpaque(Inscribed(toScreen, Carried(core, source, area)));
 }
 
 void Painter::FillBox(const Affine& toScreen, const Bounds& area, Color color) {
-  if (color.a * tint_.a >= 1) ForgetWhatIsHiddenBy(toScreen, area);
-  const Vec2 bottomRight(area.max.x, area.min.y), topLeft(area.min.x, area.max.y);
-  FillTriangles(toScreen, std::array{area.min, bottomRight, area.max, area.min, area.max, topLeft}, color);
+  if (!Shows(color) || !Sees(toScreen, area)) return;
+  const Pixel ink = ToPixel(color * tint_);
+  batch_->Use(nullptr, ink.a < 255);
+  batch_->AddQuad(batch_->At(toScreen(area.min), ink), batch_->At(toScreen({area.max.x, area.min.y}), ink),
+                  batch_->At(toScreen(area.max), ink), batch_->At(toScreen({area.min.x, area.max.y}), ink));
+  if (ink.a == 255) batch_->SetOpaque(Inscribed(toScreen, area));
 }
 
 void Painter::FillTriangles(const Affine& toScreen, std::span<const Vec2> corners, Color color) {

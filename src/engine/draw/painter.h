@@ -66,7 +66,6 @@ class Painter {
   size_t TextureBytes() const;
 
  private:
-  void ForgetWhatIsHiddenBy(const Affine& toScreen, const Bounds& opaque);
   // Draws the part `source` of a patch over `area`, as far as that lies within `window`.
   void DrawPatch(const Patch& patch, const Bounds& source, const Affine& toScreen, const Bounds& area,
                  const Bounds& window, Color color);

@@ -39,6 +39,7 @@ Atlas::Picture::Picture(const Bitmap& whole) : wholeSize(whole.Size()), inked(wh
   padded = whole.Padded(inked);
   opaque = padded.IsOpaque();
   if (!opaque) padded.Bleed();
+  core = opaque ? inked : whole.OpaqueAround(inked.at + inked.size / 2);
 }
 
 Atlas::Atlas(Device& device) : device_(device) {}
@@ -52,7 +53,7 @@ const Patch* Atlas::Find(Key key) {
 }
 
 const Patch& Atlas::Add(Key key, const Picture& picture, const Bounds& box) {
-  const auto& [wholeSize, inked, padded, opaque] = picture;
+  const auto& [wholeSize, inked, core, padded, opaque] = picture;
   if (inked.size.x == 0) return entries_[key].patch;
 
   const auto [sheet, at] = FindRoom(padded.Size());
@@ -60,14 +61,19 @@ const Patch& Atlas::Add(Key key, const Picture& picture, const Bounds& box) {
 
   // Rows run down and units up.
   const Vec2 unitsPerPixel = box.Size() / Vec2(wholeSize) * Vec2(1, -1);
-  const Vec2 topLeft = Vec2(box.min.x, box.max.y) + Vec2(inked.at) * unitsPerPixel;
-  const Vec2 bottomRight = topLeft + Vec2(inked.size) * unitsPerPixel;
+  const auto inUnits = [&](const PixelRect& pixels) -> Bounds {
+    const Vec2 first = Vec2(box.min.x, box.max.y) + Vec2(pixels.at) * unitsPerPixel;
+    const Vec2 last = first + Vec2(pixels.size) * unitsPerPixel;
+    return {{first.x, last.y}, {last.x, first.y}};
+  };
+  const Vec2 topLeft(inUnits(inked).min.x, inUnits(inked).max.y);
   const Vec2 uvScale = 1.f / (unitsPerPixel * Vec2(sheet->size));
   const Patch patch{.texture = sheet->texture.get(),
-                    .box = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
+                    .box = inUnits(inked),
                     .uvOrigin = Vec2(at + 1) / Vec2(sheet->size) - topLeft * uvScale,
                     .uvScale = uvScale,
-                    .solid = opaque && sheet->skyline.empty()};
+                    .solid = opaque && sheet->skyline.empty(),
+                    .core = inUnits(core)};
   return (entries_[key] = {patch, sheet, padded.Size().x * padded.Size().y, frame_}).patch;
 }
 

@@ -15,6 +15,8 @@ struct Patch {
   Vec2 uvOrigin{}, uvScale{};
   // Large and without a clear pixel, so worth drawing unblended.
   bool solid = false;
+  // A part of `box` that nothing shows through. It may be empty.
+  Bounds core;
 };
 
 // Keeps patches on textures: small ones together on pages, so that a crowd is one draw call, and each
@@ -28,7 +30,7 @@ class Atlas {
     explicit Picture(const Bitmap& whole);
 
     Cell wholeSize;
-    PixelRect inked;
+    PixelRect inked, core;
     Bitmap padded;
     bool opaque = false;
   };

@@ -1,61 +1,58 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
+#include "engine/draw/render/coverage.h"
 #include "engine/draw/render/device.h"
 
-// Gathers a frame's triangles into runs of one state, and turns screen points (y up) into the target's.
+// Gathers a frame's shapes, and turns screen points (y up) into the target's. Those that later ones hide
+// are left out: without a graphics card every pixel counts, and most of a crowd is behind the rest of it.
 class Batch {
  public:
   explicit Batch(Device& device) : device_(device) {}
 
-  // Where the screen's bottom left lies on the target.
-  void SetOrigin(Cell origin) { origin_ = origin; }
+  // Where the screen lies on the target.
+  void Begin(const PixelRect& screen);
+  void SetClip(const Bounds& screen);
 
-  void SetClip(const Bounds& screen) {
-    const Cell topLeft(ToTarget({screen.min.x, screen.max.y}) + 0.5f),
-        bottomRight(ToTarget({screen.max.x, screen.min.y}) + 0.5f);
-    clip_ = {topLeft, bottomRight - topLeft};
-  }
-
-  // For the triangles that follow.
+  // For the shapes that follow.
   void Use(const Texture* texture, bool blend) {
     const DrawState state{texture, blend, clip_};
-    if (runs_.empty() || runs_.back().state != state) runs_.push_back({state, vertices_.size()});
+    if (states_.empty() || states_.back() != state) states_.push_back(state);
   }
 
   Vertex At(Vec2 screen, Pixel color, Vec2 uv = {}) const { return {ToTarget(screen), color, uv}; }
-  void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) { vertices_.insert(vertices_.end(), {a, b, c}); }
+  void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) { Add({a, b, c}); }
   // The corners go round from the bottom left. SDL's software renderer knows an upright rectangle only when
   // it is cut from top left to bottom right, and garbles large ones that it takes for triangles.
-  void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-    vertices_.insert(vertices_.end(), {d, a, b, d, b, c});
-  }
+  void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) { Add({d, a, b, d, b, c}); }
+  // Nothing shows through the last shape in this box of the screen.
+  void SetOpaque(const Bounds& screen);
 
-  void Flush() {
-    for (size_t i = 0; i < runs_.size(); ++i) {
-      const size_t first = runs_[i].first, end = i + 1 < runs_.size() ? runs_[i + 1].first : vertices_.size();
-      if (end > first) device_.Draw(runs_[i].state, std::span(vertices_).subspan(first, end - first));
-    }
-    Discard();
-  }
-
-  void Discard() {
-    runs_.clear();
-    vertices_.clear();
-  }
+  // Hands the device what can be seen, in one call for each run of one state.
+  void Flush();
 
  private:
-  struct Run {
-    DrawState state;
-    size_t first;
+  // Its boxes are in the target's pixels.
+  struct Shape {
+    size_t state, first, count;
+    Bounds extent, opaque;
+    bool isHidden = false;
   };
 
-  Vec2 ToTarget(Vec2 screen) const { return {origin_.x + screen.x, origin_.y - screen.y}; }
+  Vec2 ToTarget(Vec2 screen) const { return {screen_.min.x + screen.x, screen_.max.y - screen.y}; }
+  Bounds ToTarget(const Bounds& screen) const {
+    return {ToTarget(Vec2(screen.min.x, screen.max.y)), ToTarget(Vec2(screen.max.x, screen.min.y))};
+  }
+  Bounds Clipped(const Bounds& box) const;
+  void Add(std::initializer_list<Vertex> triangles);
 
   Device& device_;
-  Vec2 origin_{};
+  Bounds screen_;
   PixelRect clip_;
-  std::vector<Run> runs_;
-  std::vector<Vertex> vertices_;
+  std::vector<DrawState> states_;
+  std::vector<Shape> shapes_;
+  std::vector<Vertex> vertices_, run_;
+  Coverage coverage_;
 };

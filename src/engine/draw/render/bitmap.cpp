@@ -3,14 +3,40 @@
 #include <glm/common.hpp>
 #include <tuple>
 
+namespace {
+
+// Where two smoothed edges meet, the rasteriser leaves a trace of transparency.
+constexpr auto IsSolid = [](Pixel pixel) { return pixel.a >= 250; };
+
+}  // namespace
+
 Pixel ToPixel(Color color) {
   const auto byte = [](float channel) { return static_cast<uint8_t>(std::lrint(Clamp01(channel) * 255)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-bool Bitmap::IsOpaque() const {
-  // Where two smoothed edges meet, the rasteriser leaves a trace of transparency.
-  return std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel.a >= 250; });
+bool Bitmap::IsOpaque() const { return std::ranges::all_of(pixels_, IsSolid); }
+
+PixelRect Bitmap::OpaqueAround(Cell seed) const {
+  const auto isSolid = [this](Cell first, Cell last) {
+    if (first.x < 0 || first.y < 0 || last.x >= size_.x || last.y >= size_.y) return false;
+    for (int y = first.y; y <= last.y; ++y) {
+      if (!std::all_of(&At(first.x, y), &At(last.x, y) + 1, IsSolid)) return false;
+    }
+    return true;
+  };
+  if (!isSolid(seed, seed)) return {};
+
+  // Each side in turn moves out by a pixel, until none can.
+  Cell first = seed, last = seed;
+  for (Cell before(-1); before != last - first;) {
+    before = last - first;
+    if (isSolid({first.x - 1, first.y}, {first.x - 1, last.y})) --first.x;
+    if (isSolid({last.x + 1, first.y}, {last.x + 1, last.y})) ++last.x;
+    if (isSolid({first.x, first.y - 1}, {last.x, first.y - 1})) --first.y;
+    if (isSolid({first.x, last.y + 1}, {last.x, last.y + 1})) ++last.y;
+  }
+  return {first + 1, glm::max(last - first - 1, 0)};
 }
 
 PixelRect Bitmap::Inked() const {

@@ -30,6 +30,8 @@ class Bitmap {
   int RowBytes() const { return size_.x * static_cast<int>(sizeof(Pixel)); }
 
   bool IsOpaque() const;
+  // A large opaque rectangle around that pixel, less its rim, which filtering mixes with what lies outside.
+  PixelRect OpaqueAround(Cell seed) const;
   // What is not clear and one pixel around it, as far as the bitmap goes; empty when all is clear.
   PixelRect Inked() const;
   // A copy of that part inside a border of one pixel that repeats its edge, so that filtering never
