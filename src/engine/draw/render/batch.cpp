@@ -1,6 +1,9 @@
 #include "engine/draw/render/batch.h"
 
+#include <array>
 #include <glm/common.hpp>
+
+#include "engine/draw/painter.h"
 
 void Batch::Begin(const PixelRect& screen) { screen_ = {screen.at, screen.at + screen.size}; }
 
@@ -26,11 +29,30 @@ void Batch::Add(std::initializer_list<Vertex> triangles) {
 
 void Batch::SetOpaque(const Bounds& screen) { shapes_.back().opaque = Clipped(ToTarget(screen)); }
 
+void Batch::Trim(const Shape& picture, const Bounds& inSight) {
+  const std::span corners = std::span(vertices_).subspan(picture.first, picture.count);
+  // As AddQuad ordered them.
+  const Vertex up = corners[0], start = corners[1], across = corners[2];
+  const Affine toTarget{across.position - start.position, up.position - start.position, start.position};
+  const Affine toTexture{across.uv - start.uv, up.uv - start.uv, start.uv};
+  const Bounds part = Transformed(toTarget.Inverse(), inSight);
+  const Vec2 low = glm::clamp(part.min, 0.f, 1.f), high = glm::clamp(part.max, 0.f, 1.f);
+
+  const Vec2 lowRight(high.x, low.y), highLeft(low.x, high.y);
+  std::ranges::transform(std::array{highLeft, low, lowRight, highLeft, lowRight, high}, corners.begin(), [&](Vec2 at) {
+    return Vertex{toTarget(at), start.color, toTexture(at)};
+  });
+}
+
 void Batch::Flush() {
   coverage_.Reset(screen_);
   std::for_each(shapes_.rbegin(), shapes_.rend(), [this](Shape& shape) {
-    shape.isHidden = coverage_.Hides(shape.extent);
-    if (!shape.isHidden) coverage_.Add(shape.opaque);
+    const std::optional<Bounds> inSight = coverage_.InSight(shape.extent);
+    shape.isHidden = !inSight;
+    if (shape.isHidden) return;
+    const bool isPartlyHidden = !inSight->Contains(shape.extent.min) || !inSight->Contains(shape.extent.max);
+    if (isPartlyHidden && states_[shape.state].texture) Trim(shape, *inSight);
+    coverage_.Add(shape.opaque);
   });
   std::erase_if(shapes_, [](const Shape& shape) { return shape.isHidden; });
 

@@ -6,8 +6,8 @@
 #include "engine/draw/render/coverage.h"
 #include "engine/draw/render/device.h"
 
-// Gathers a frame's shapes, and turns screen points (y up) into the target's. Those that later ones hide
-// are left out: without a graphics card every pixel counts, and most of a crowd is behind the rest of it.
+// Gathers a frame's shapes, and turns screen points (y up) into the target's. What later ones hide
+// is left out: without a graphics card every pixel counts, and most of a crowd is behind the rest of it.
 class Batch {
  public:
   explicit Batch(Device& device) : device_(device) {}
@@ -24,8 +24,9 @@ class Batch {
 
   Vertex At(Vec2 screen, Pixel color, Vec2 uv = {}) const { return {ToTarget(screen), color, uv}; }
   void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) { Add({a, b, c}); }
-  // The corners go round from the bottom left. SDL's software renderer knows an upright rectangle only when
-  // it is cut from top left to bottom right, and garbles large ones that it takes for triangles.
+  // The corners go round from the bottom left; a textured one is a parallelogram of one colour. SDL's software renderer
+  // knows an upright rectangle only when it is cut from top left to bottom right, and garbles large ones that it takes
+  // for triangles.
   void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) { Add({d, a, b, d, b, c}); }
   // Nothing shows through the last shape in this box of the screen.
   void SetOpaque(const Bounds& screen);
@@ -46,6 +47,7 @@ class Batch {
     return {ToTarget(Vec2(screen.min.x, screen.max.y)), ToTarget(Vec2(screen.max.x, screen.min.y))};
   }
   Bounds Clipped(const Bounds& box) const;
+  void Trim(const Shape& picture, const Bounds& inSight);
   void Add(std::initializer_list<Vertex> triangles);
 
   Device& device_;

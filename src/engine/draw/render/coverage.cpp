@@ -27,11 +27,19 @@ void Coverage::Add(const Bounds& opaque) {
   for (int y = first.y; y < end.y; ++y) std::memset(&cells_[y * size_.x + first.x], 1, end.x - first.x);
 }
 
-bool Coverage::Hides(const Bounds& box) const {
+std::optional<Bounds> Coverage::InSight(const Bounds& box) const {
   const Cell first = glm::max(Cell((box.min - screen_.min) * cellsPerPixel_), 0);
   const Cell end = glm::min(Cell(glm::ceil((box.max - screen_.min) * cellsPerPixel_)), size_);
-  for (int y = first.y; y < end.y && first.x < end.x; ++y) {
-    if (std::memchr(&cells_[y * size_.x + first.x], 0, end.x - first.x)) return false;
+  Cell firstSeen = end, endSeen = first;
+  for (int y = first.y; y < end.y; ++y) {
+    const uint8_t* row = &cells_[y * size_.x];
+    int left = first.x, right = end.x;
+    while (left < right && row[left]) ++left;
+    if (left >= right) continue;
+    while (row[right - 1]) --right;
+    firstSeen = glm::min(firstSeen, Cell(left, y));
+    endSeen = glm::max(endSeen, Cell(right, y + 1));
   }
-  return true;
+  if (endSeen.y <= firstSeen.y) return std::nullopt;
+  return Bounds{screen_.min + Vec2(firstSeen) / cellsPerPixel_, screen_.min + Vec2(endSeen) / cellsPerPixel_};
 }

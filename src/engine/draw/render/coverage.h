@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -11,7 +12,8 @@ class Coverage {
   void Reset(const Bounds& screen);
   // Both take boxes that lie on the screen.
   void Add(const Bounds& opaque);
-  bool Hides(const Bounds& box) const;
+  // A box around all of that one that is in sight; nothing when none of it is.
+  std::optional<Bounds> InSight(const Bounds& box) const;
 
  private:
   Bounds screen_;
