@@ -35,6 +35,7 @@ void Play(const RunOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Desktop::KeepMemoryLean();
   RunOptions options = Desktop::Options("mistmarch");
   CLI::App cli("Mistmarch: lead an army through the fog, one card at a time.");
   cli.set_version_flag("--version", "Mistmarch " MISTMARCH_VERSION);

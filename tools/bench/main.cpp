@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include "bench/measures.h"
+#include "engine/window/desktop.h"
 
 int main(int argc, char** argv) {
+  Desktop::KeepMemoryLean();
   std::vector<int> crowds;
   const auto battles = [&](bool drawn, const std::vector<int>& usual) {
     for (const int units : crowds.empty() ? usual : crowds) MeasureBattle(units, drawn);

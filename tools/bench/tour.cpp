@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -72,6 +73,9 @@ double ResidentMegabytes() {
   return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+// What is in use but for large blocks. Those are textures, which come and go within their budget.
+size_t HeapBytes() { return mallinfo2().uordblks; }
+
 }  // namespace
 
 void MeasureLoads() {
@@ -103,13 +107,15 @@ void MeasureMemory(int rounds) {
   game.drawEvery = 20;
   // Two turns through the chapters fill the caches.
   constexpr int kSettlingRounds = 2 * kChapters;
-  double settled = 0, peak = 0;
+  double peak = 0;
+  size_t settled = 0;
   for (int round = 0; round < kSettlingRounds + rounds; ++round) {
-    if (round == kSettlingRounds) settled = peak;
+    if (round == kSettlingRounds) settled = HeapBytes();
     for (const std::string& scene : {SelectChapter(round % kChapters + 1), std::string(kBattle), std::string(kLobby)}) {
       game.TimeOf([&] { TravelTo(game, scene); });
       peak = std::max(peak, ResidentMegabytes());
     }
   }
-  fmt::print("memory rounds={} peak_mb={:.0f} growth_mb={:.1f}\n", rounds, peak, peak - settled);
+  const double growth = (static_cast<double>(HeapBytes()) - static_cast<double>(settled)) / 1e6;
+  fmt::print("memory rounds={} peak_resident_mb={:.0f} heap_growth_mb={:.2f}\n", rounds, peak, growth);
 }

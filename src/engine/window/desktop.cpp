@@ -1,6 +1,7 @@
 #include "engine/window/desktop.h"
 
 #include <SDL_locale.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <random>
@@ -31,4 +32,11 @@ RunOptions Desktop::Options(const std::string& folderName) {
     SDL_free(preferred);
   }
   return options;
+}
+
+void Desktop::KeepMemoryLean() {
+  // Left to itself, glibc keeps a heap for each thread and never gives back the room of a freed backdrop.
+  constexpr int kLargeBlock = 256 << 10;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }

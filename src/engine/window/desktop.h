@@ -11,4 +11,7 @@ UtcTime Now();
 // The clock, a fresh seed, the player's language, and `folderName` in the standard place for data.
 RunOptions Options(const std::string& folderName);
 
+// Call it before any thread starts.
+void KeepMemoryLean();
+
 }  // namespace Desktop

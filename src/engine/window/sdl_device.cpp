@@ -22,11 +22,16 @@ class SdlTexture : public Texture {
   SDL_Texture* Get() const { return texture_.get(); }
 
   void Write(const Bitmap& pixels, Cell at) override {
-    const SDL_Rect rect{at.x, at.y, pixels.Size().x, pixels.Size().y};
-    std::vector<Uint32> converted(static_cast<size_t>(rect.w) * rect.h);
-    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32, &pixels.At(0, 0), pixels.RowBytes(), kFormat,
-                      converted.data(), pixels.RowBytes());
-    SDL_UpdateTexture(Get(), &rect, converted.data(), pixels.RowBytes());
+    // A few rows at a time, so that a backdrop needs no second copy of itself.
+    constexpr int kRowsAtOnce = 32;
+    const Cell size = pixels.Size();
+    std::vector<Uint32> converted(static_cast<size_t>(size.x) * std::min(size.y, kRowsAtOnce));
+    for (int y = 0; y < size.y; y += kRowsAtOnce) {
+      const SDL_Rect rows{at.x, at.y + y, size.x, std::min(kRowsAtOnce, size.y - y)};
+      SDL_ConvertPixels(rows.w, rows.h, SDL_PIXELFORMAT_RGBA32, &pixels.At(0, y), pixels.RowBytes(), kFormat,
+                        converted.data(), pixels.RowBytes());
+      SDL_UpdateTexture(Get(), &rows, converted.data(), pixels.RowBytes());
+    }
   }
 
  private:

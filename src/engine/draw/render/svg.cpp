@@ -10,9 +10,9 @@
 
 namespace {
 
-// A backdrop is shared out among threads in bands, so that it does not hold up its first frame.
+// A backdrop is shared out among threads in bands: few, so that the frame keeps some cores.
 constexpr int kPixelsPerBand = 200'000;
-constexpr int kMostBands = 8;
+constexpr int kMostBands = 3;
 
 Bitmap RasteriseRows(const Sprite& sprite, Cell size, int first, int count) {
   const Bounds& box = sprite.Box();
