@@ -36,7 +36,9 @@ RunOptions Desktop::Options(const std::string& folderName) {
 
 void Desktop::KeepMemoryLean() {
   // Left to itself, glibc keeps a heap for each thread and never gives back the room of a freed backdrop.
+  // Fewer heaps would have the threads that parse the content wait for each other.
+  constexpr int kHeaps = 5;
   constexpr int kLargeBlock = 256 << 10;
-  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_ARENA_MAX, kHeaps);
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
