@@ -88,3 +88,20 @@ TEST(PortraitArea, LeavesBarsOnlyBesideAWindowThatIsNoPortrait) {
   EXPECT_EQ(PortraitArea({1920, 1080}), (PixelRect{{555, 0}, {810, 1080}}));
   EXPECT_EQ(PortraitArea({270, 1000}), (PixelRect{{0, 200}, {270, 600}}));
 }
+
+TEST_F(SceneDrawingTest, OnlyWhatIsReallyHiddenIsLeftOut) {
+  ProvideSvg("Flag", R"(viewBox="-40 -10 80 20")", R"(<rect x="-40" y="-10" width="60" height="20" fill="#f00"/>
+                                                      <rect x="20" y="-10" width="20" height="20" fill="#0f0"/>)");
+  Spawn(R"(
+children:
+  - {SpriteRenderer: {sprite: Test/Flag}}
+  - {position: [-0.2, 0], scale: [3, 2], SpriteRenderer: {sprite: Test/Block, order: 1, color: "#0000ff"}}
+  - {position: [0, 0.6], scale: 0.3, SpriteRenderer: {sprite: Test/Block}}
+  - {position: [0, 0.6], scale: 2, SpriteRenderer: {sprite: Test/Block, order: 1, color: "#ffffff10"}}
+  - {position: [0.28, -0.32], scale: 0.3, SpriteRenderer: {sprite: Test/Block}}
+  - {position: [0, -0.6], scale: 2.6, angle: 40, SpriteRenderer: {sprite: Test/Block, order: 1, color: "#0000ff"}}
+)");
+  // What is left of the flag keeps its place; a faint picture hides nothing, nor a turned one what lies by its corner.
+  EXPECT_THAT(Seen({{0, 0}, {15, 0}, {25, 0}, {0, 60}, {28, -32}}),
+              testing::ElementsAre(kBlue, kRed, kGreen, kWhite, kWhite));
+}
