@@ -15,7 +15,6 @@ class SavedRecord {
 
   std::string GetSavedKey() const { return savedKey_; }
   void SetDirty() { _isDirty = true; }
-  bool IsDirty() const { return _isDirty; }
 
   // Without a stored document it starts as a new player's. So it does with a damaged one, which is kept
   // under the key plus ".damaged".

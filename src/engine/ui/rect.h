@@ -47,7 +47,6 @@ class Rect final : public Component {
   Vec2 Size() const;
   // In the object's own coordinates.
   Bounds Box() const;
-  Bounds ScreenBounds() const { return ScreenBoundsOf(Owner()); }
   bool Contains(Vec2 screenPoint) const;
 
   // The same for any object under a canvas, with a Rect or without.
