@@ -90,5 +90,6 @@ Node Documents::Resolve(const Node& node) {
     object = *used;
   }
   Overlay(object, node);
+  object.items.shrink_to_fit();
   return object;
 }

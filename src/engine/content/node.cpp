@@ -22,6 +22,7 @@ Node Convert(const YAML::Node& source, const Place& place) {
   const auto placeOf = [&](const YAML::Node& inner) { return Place{place.file, inner.Mark().line + 1}; };
   Node node;
   node.place = place;
+  node.items.reserve(source.size());
   if (source.IsScalar()) {
     node.kind = Node::Kind::Scalar;
     node.text = source.Scalar();

@@ -38,7 +38,11 @@ void Desktop::KeepMemoryLean() {
   // Left to itself, glibc keeps a heap for each thread and never gives back the room of a freed backdrop.
   // Fewer heaps would have the threads that parse the content wait for each other.
   constexpr int kHeaps = 5;
-  constexpr int kLargeBlock = 256 << 10;
+  // Above what one frame allocates and frees, which should not go to the system and back each time.
+  constexpr int kLargeBlock = 1 << 20;
   mallopt(M_ARENA_MAX, kHeaps);
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlock);
 }
+
+void Desktop::ReturnFreeMemory() { malloc_trim(0); }

@@ -13,5 +13,7 @@ RunOptions Options(const std::string& folderName);
 
 // Call it before any thread starts.
 void KeepMemoryLean();
+// Hands the heaps' free pages back to the system. It takes a few milliseconds.
+void ReturnFreeMemory();
 
 }  // namespace Desktop

@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <thread>
 
+#include "engine/content/scenes.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/render/surface.h"
 #include "engine/draw/render/svg.h"
@@ -91,6 +92,7 @@ struct Window::Parts {
   Painter painter{device};
   InputFeed input;
   bool hasDrawn = false;
+  std::string sceneDrawn;
 };
 
 Window::Window(const Options& options) {
@@ -137,6 +139,10 @@ void Window::Draw() {
   DrawScene(parts_->painter);
   parts_->painter.End();
   parts_->device.Present();
+  if (parts_->sceneDrawn != Scenes::ActiveName()) {
+    parts_->sceneDrawn = Scenes::ActiveName();
+    Desktop::ReturnFreeMemory();
+  }
   if (!std::exchange(parts_->hasDrawn, true)) Log::Info("First frame drawn with {}", parts_->device.Name());
 }
 

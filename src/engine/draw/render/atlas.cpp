@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kPageSide = 2048;
 constexpr int kMostSharedPixels = 512 * 512;
-constexpr size_t kBudgetBytes = 44 << 20;
+constexpr size_t kBudgetBytes = 36 << 20;
 // How many frames a patch counts as in use after it was drawn.
 constexpr int kRecentFrames = 20;
 // A page stays while at least this share of it is in use.
