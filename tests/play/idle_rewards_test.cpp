@@ -136,4 +136,26 @@ TEST_F(IdleRewards, StrangeStoredValuesPayBetweenNothingAndTheCap) {
   EXPECT_EQ(GoldFrom([] { Manager().CollectQuickReward(); }), 0);
 }
 
+TEST_F(IdleRewards, AClaimTimeAheadOfTheClockCountsFromNow) {
+  StartInLobby();
+  Manager().CollectReward();
+  using Ahead = std::function<int64_t(int64_t now)>;
+  const Ahead cases[] = {
+      [](int64_t now) { return now + int64_t{365} * 86'400'000; },
+      [](int64_t) { return std::numeric_limits<int64_t>::max(); },
+      [](int64_t now) { return now + 1000; },
+  };
+  for (const Ahead& ahead : cases) {
+    Prefs::SetString("lasttimecollect", std::to_string(ahead(Time::Utc().time_since_epoch().count())));
+    SCOPED_TRACE(Prefs::GetString("lasttimecollect"));
+    Open();
+    RunFor(4);
+    EXPECT_TRUE(Shows("00:00:04"));
+    SetClock(Time::Utc() + std::chrono::minutes(10));
+    RunFor(0.6);
+    EXPECT_EQ(GoldFromTap("btnClaim"), GoldFor(10.f / 60));
+    Tap("AFKManagerPopup.btnClose");
+  }
+}
+
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -49,7 +48,15 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
   std::vector<TData> rewardPerHour;
 
   bool IsFirstLoginToday() const final { return AFKStore::IsFirstLoginToday(); }
-  int64_t LastTimeCollect() const final { return AFKStore::LastTimeCollect(); }
+  // A claim time later than now (a clock that was ahead, or a damaged value) is taken as now, and kept, so that the
+  // clock runs again from here and the time that never passed pays nothing.
+  int64_t LastTimeCollect() const final {
+    const int64_t now = Now();
+    const int64_t last = AFKStore::LastTimeCollect();
+    if (last <= now) return last;
+    AFKStore::SetLastTimeCollect(now);
+    return now;
+  }
   bool IsFirstCollect() const final { return AFKStore::IsFirstCollect(); }
   int FreeNumberQuickToday() const final { return AFKStore::FreeNumberQuickToday(countFreeQuickAFKPerDay); }
   int NumberQuickToday() const { return AFKStore::NumberQuickToday(countQuickAFKPerDay); }
@@ -58,8 +65,7 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
   int GetTimeAFK() const final {
     if (IsFirstCollect()) return GetQuickTimeAFK();
     if (IsUserAFKMax()) return MaxAFKTimeMinutes * 60;
-    // A clock that was set back has earned nothing.
-    return static_cast<int>((Now() - std::min(LastTimeCollect(), Now())) / 1000);
+    return static_cast<int>((Now() - LastTimeCollect()) / 1000);
   }
   bool IsUserAFKMax() const final { return LastTimeCollect() < Now() - int64_t{MaxAFKTimeMinutes} * 60'000; }
 
