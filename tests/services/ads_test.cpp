@@ -55,6 +55,22 @@ class AdsTest : public ServicesTest {
     return Time::ExactReal() - start;
   }
 
+  // The tip on the card of an interstitial, which is then closed. It notes how many tips the card has.
+  std::string NextTip() {
+    AdMediation::ShowInterstitial(caller.Get());
+    Frames();
+    std::string shown;
+    const auto& tips = FindFirst<AdScreen>()->Owner().Find("Tips")->Children();
+    for (const auto& tip : tips) {
+      if (tip->IsActiveSelf()) shown += tip->name;
+    }
+    tipCount = tips.size();
+    CloseAd();
+    RunFor(0.5);
+    return shown;
+  }
+
+  size_t tipCount = 0;
   Ref<Object> caller;
   std::vector<std::string> heard;
 };
@@ -189,6 +205,24 @@ TEST_F(AdsTest, AnInterstitialOutlivesItsSceneHoldsTimeAndSwallowsInput) {
   CloseAd();
   EXPECT_THAT(heard, ElementsAre("failed:Another ad is on the screen.", "closed:"));
   EXPECT_GT(Time::Now(), before);
+}
+
+TEST_F(AdsTest, NoTipComesAgainBeforeAllTheOthersHaveShownEvenAfterARestart) {
+  StartAndAccept();
+  std::vector<std::string> shown{NextTip()};
+  const size_t count = tipCount;
+  ASSERT_GE(count, 3u);
+  while (shown.size() < 2 * count + 1) {
+    if (shown.size() == 2 || shown.size() == count + 1) {
+      Restart();
+      Start();
+    }
+    shown.push_back(NextTip());
+  }
+  for (auto window = shown.begin(); window + static_cast<ptrdiff_t>(count) <= shown.end(); ++window) {
+    EXPECT_EQ(std::set(window, window + static_cast<ptrdiff_t>(count)).size(), count)
+        << "from showing " << window - shown.begin() << " of " << testing::PrintToString(shown);
+  }
 }
 
 TEST_F(AdsTest, AFailedShowTellsTheCallerAndLoadsAnother) {

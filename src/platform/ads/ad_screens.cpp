@@ -1,16 +1,19 @@
 #include "platform/ads/ad_screens.h"
 
+#include <algorithm>
+
 #include "engine/content/assets.h"
 #include "engine/content/findings.h"
-#include "engine/core/app.h"
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
+#include "engine/store/prefs.h"
 
 namespace {
 
+constexpr char kNextTipKey[] = "ad_next_tip";
+
 struct Showings {
   Ref<AdScreen> current;
-  size_t count = 0;
 };
 
 template <class T>
@@ -65,10 +68,11 @@ void AdScreen::OnDisable() {
 }
 
 void AdScreen::ShowNextTip() {
-  // Starting from the clock varies the tips between runs without drawing on the rules' random numbers.
-  const auto first = static_cast<size_t>(App::Options().now.time_since_epoch() / std::chrono::seconds(1));
-  const size_t shown = (first + PerRun<Showings>().count++) % tips->Children().size();
-  for (size_t i = 0; i < tips->Children().size(); ++i) tips->Child(i).SetActive(i == shown);
+  // In turn, and the place is kept from run to run, so no tip comes again before all the others have shown.
+  const size_t count = tips->Children().size();
+  const size_t shown = static_cast<size_t>(std::max(Prefs::GetInt(kNextTipKey), 0)) % count;
+  Prefs::SetInt(kNextTipKey, static_cast<int>((shown + 1) % count));
+  for (size_t i = 0; i < count; ++i) tips->Child(i).SetActive(i == shown);
 }
 
 Routine AdScreen::CountDown(Action onReward) {
