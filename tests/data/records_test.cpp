@@ -133,17 +133,21 @@ TEST_F(Profile, TheConfigurationSetsWhereANewPlayerStartsAndWhereTheTowerEnds) {
   EXPECT_EQ(profile.LegendTowerLevel(), 2);
 }
 
-TEST_F(Campaign, EachModeOfAChapterHasItsOwnObjectsChestsAndHeroPosition) {
+TEST_F(Campaign, EachModeOfAChapterHasItsOwnObjectsWinsChestsAndHeroPosition) {
   Table("Campaign/Chapter/One", "ChapterData: {id: 1, rewards: [{progressRequire: 1}, {progressRequire: 2}, {}]}");
   BOCampaignProgress& progress = Records().BOCampaignProgress;
   for (const ChapterMode mode : {Easy, Hard}) {
     DynamicValue::Get().curChapterMode = mode;
     EXPECT_FALSE(progress.IsCollectedObjectInMap("sack"));
+    EXPECT_FALSE(progress.IsPendingWin(1, "wolf"));
     EXPECT_FALSE(progress.IsEnoughRequireChapterReward(1, 0));
     EXPECT_FALSE(Records().BOProfile.LoadSaveMoving());
 
     progress.CollectObjectInMap(1, "sack", true);
     progress.CollectObjectInMap(1, "gate", false);
+    progress.AddPendingWin(1, "wolf");
+    EXPECT_TRUE(progress.IsPendingWin(1, "wolf"));
+    EXPECT_FALSE(progress.IsPendingWin(2, "wolf"));
     Records().BOProfile.SaveHeroPos({1, 2, 0});
     EXPECT_TRUE(progress.IsCollectedObjectInMap("sack"));
     EXPECT_TRUE(progress.IsEnoughRequireChapterReward(1, 0));
@@ -152,6 +156,10 @@ TEST_F(Campaign, EachModeOfAChapterHasItsOwnObjectsChestsAndHeroPosition) {
     EXPECT_FALSE(progress.CollectChapterReward(1, 0));
     EXPECT_FALSE(progress.IsCollectedChapterReward(1, 1));
   }
+  EXPECT_TRUE(progress.TakePendingWin("wolf"));
+  EXPECT_FALSE(progress.TakePendingWin("wolf"));
+  DynamicValue::Get().curChapterMode = Easy;
+  EXPECT_TRUE(progress.IsPendingWin(1, "wolf"));
 }
 
 TEST_F(Campaign, PassingAChapterOpensTheNextModeAndEarnsThatModesReward) {

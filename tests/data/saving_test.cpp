@@ -45,6 +45,7 @@ class Saving : public SmallGame {
     records.BOCampaignProgress.CollectChapterReward(1, 0);
     records.BOCampaignProgress.CollectChallengeModeReward(1, ChapterMode::Normal);
     records.BOCampaignProgress.SetPassChapter(1, ChapterMode::Easy);
+    records.BOCampaignProgress.AddPendingWin(1, "campaign-7");
     records.BOUserMining.MiningExtend(WOODS, 3);
     records.BOUserArena.CollectArena({"pit", 2, 14, {{MEDAL, 40}}, {{KEY_CHALLENGE, 1}}});
     records.BOBlackMarket.Buy(0);
@@ -115,7 +116,7 @@ TEST_F(Saving, DocumentsKeepTheirMembersAndOrder) {
       {"campaignprogress",
        R"({"_dictActiveObject":{"campaign-12Easy":1},"_dictChapterProgress":{"k-100":1,"100-0":1},)"
        R"("_dictTakeReward":{"101":1},"currChapterEasy":2,"currChapterNormal":1,"currChapterHard":1,)"
-       R"("currChapterHell":1})"},
+       R"("currChapterHell":1,"_dictPendingWin":{"campaign-7Easy":1}})"},
       {"militarycollection",
        R"({"dictCard":{"100":{"staticCardId":100,"star":1,"number":1,"level":1,"NumberEnhance":0,"CostStamina":2},)"
        R"("103":{"staticCardId":103,"star":2,"number":3,"level":5,"NumberEnhance":2,"CostStamina":2},)"

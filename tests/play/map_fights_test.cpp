@@ -2,6 +2,8 @@
 #include "battle/units/unit.h"
 #include "battle/units/unit_manager.h"
 #include "campaign/fights/campaign_monster.h"
+#include "data/config/game_config.h"
+#include "data/save/game_saver.h"
 #include "engine/dialogue/dialogue.h"
 #include "harness/battle_bot.h"
 #include "support/map_test.h"
@@ -17,10 +19,20 @@ class MapFights : public MapTest {
     bot.ReturnToMap();
   }
 
+  // Wins, and stays on the result for as long as the saver takes to write the win.
+  void WinAndStayOnTheResult(const std::string& mark) {
+    bot.StartFight(mark);
+    ASSERT_TRUE(BattleBot(*this).PlayToTheEnd());
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("GameResultUI.btnOK"); }));
+    RunFor(3);
+  }
+
   bool ShowsPreview() {
     return WaitUntil([this] { return IsShown("PreviewEnemyPopup.btnFight"); }, 2);
   }
   static int Experience() { return Count(ConsumableType::USER_EXP); }
+  static int Kills() { return Records().BOProfile.EnemyKillCount(); }
+  static size_t Arenas() { return Records().BOUserArena.ArrayUnlockedArena().size(); }
 };
 
 constexpr const char* kMonsterAndBoss = R"(
@@ -35,10 +47,11 @@ constexpr const char* kMonsterAndBoss = R"(
     #..#
     #..#
     @...
-    ....
+    ...2
     .A..
   objects:
     1: {is: Monster, levelId: 9001, modelUnitId: M_CACTUS}
+    2: {is: Monster, levelId: 9001, modelUnitId: M_CACTUS}
     B: {is: Boss, levelId: 9001, modelUnitId: M_CACTUS3,
         IsShowBeforeCombat: true, conversationBefore: Data/Dialogue/C1BossBefore}
     A: {is: Arena, levelId: 9001, requireResource: {GOLD: 10}, rewards: {STONE: 3}}
@@ -91,20 +104,70 @@ TEST_F(MapFights, AnArenaStaysAndPaysForEachWin) {
     Win("A");
     EXPECT_EQ(Count(ConsumableType::GOLD), gold - 10 * wins);
     EXPECT_EQ(Count(ConsumableType::STONE), stone + 3 * wins);
-    EXPECT_EQ(Records().BOUserArena.ArrayUnlockedArena().size(), wins);
+    EXPECT_EQ(Arenas(), wins);
     Reopen();
   }
 }
 
-TEST_F(MapFights, ClosingTheGameJustAfterAnArenaWinKeepsItsReward) {
+// The saver writes the level's reward with the win that the map has yet to credit.
+TEST_F(MapFights, AWinLeftOnItsResultIsCreditedOnceWhetherTheGameWasClosedOrKilled) {
   VisitOwn(kMonsterAndBoss);
-  const int stone = Count(ConsumableType::STONE);
-  DynamicValue::Get().lastCampaignUnitCombat = MapBot::Find("A")->Get<CampaignUnit>()->id;
-  DynamicValue::Get().isCampaignMonsterWin = true;
-  Reload();
-  ASSERT_EQ(Count(ConsumableType::STONE), stone);
+  const int experience = GameConfig::Instance().MonsterRewardExp;
+  struct Case {
+    const char* mark;
+    bool isKilled;
+    int nextChapter;
+  };
+  for (const auto& [mark, isKilled, nextChapter] : {Case{"2", false, 1}, Case{"1", true, 1}, Case{"B", true, 2}}) {
+    SCOPED_TRACE(mark);
+    const int tickets = Count(ConsumableType::TICKET_FAST_CLEAR), before = Experience(), kills = Kills();
+    WinAndStayOnTheResult(mark);
+    isKilled ? KillAndReopen() : bot.ReturnToMap();
+    EXPECT_TRUE(IsTaken(mark));
+    Reopen();
+    EXPECT_FALSE(Stands(mark));
+    EXPECT_EQ(Count(ConsumableType::TICKET_FAST_CLEAR), tickets + 4);
+    EXPECT_EQ(Experience(), before + experience);
+    EXPECT_EQ(Kills(), kills + 1);
+    EXPECT_EQ(Records().BOCampaignProgress.CurrChapterEasy(), nextChapter);
+  }
+}
+
+TEST_F(MapFights, AWinIsCreditedOnlyInTheModeThatItWasWonIn) {
+  mode = ChapterMode::Normal;
+  VisitOwn(kMonsterAndBoss);
+  WinAndStayOnTheResult("1");
+  const int before = Experience();
+  mode = ChapterMode::Easy;
+  KillAndReopen();
+  RunFor(1);
+  EXPECT_TRUE(Stands("1"));
+  EXPECT_EQ(Experience(), before);
+
+  mode = ChapterMode::Normal;
   Reopen();
-  EXPECT_EQ(Count(ConsumableType::STONE), stone + 3);
+  EXPECT_TRUE(IsTaken("1"));
+  EXPECT_EQ(Experience(), before + GameConfig::Instance().MonsterRewardExp);
+}
+
+// The record is made half a second after the map is back, and the reveal shows a second later.
+TEST_F(MapFights, AnArenaIsPaidInTheSaveThatRecordsItsWin) {
+  VisitOwn(kMonsterAndBoss);
+  for (const double secondsOnMap : {0.3, 0.7, 1.7}) {
+    SCOPED_TRACE(secondsOnMap);
+    const int stone = Count(ConsumableType::STONE);
+    const size_t arenas = Arenas();
+    bot.StartFight("A");
+    ASSERT_TRUE(BattleBot(*this).PlayToTheEnd());
+    bot.ReturnToMap(secondsOnMap);
+    EXPECT_EQ(IsShown("GameRewardPanel.btnClose"), secondsOnMap > 1.5);
+    GameSaver::ForceSave();
+    KillAndReopen();
+    EXPECT_EQ(Count(ConsumableType::STONE), stone + 3);
+    EXPECT_EQ(Arenas(), arenas + 1);
+    // It can be fought again once the map is loaded anew.
+    Reload();
+  }
 }
 
 TEST_F(MapFights, AHarderModeKeepsItsFightsAndCanBePassed) {

@@ -40,6 +40,7 @@ class MapHudTest : public LobbyTest {
     const auto beaten = std::ranges::find_if(monsters, [&](const auto& one) { return one->IsBoss() == boss; });
     DynamicValue::Get().lastCampaignUnitCombat = (*beaten)->id;
     DynamicValue::Get().isCampaignMonsterWin = true;
+    Records().BOCampaignProgress.AddPendingWin(DynamicValue::Get().SelectedChapterId, (*beaten)->id);
     Load(Scene());
     Frames(3);
   }

@@ -15,6 +15,7 @@ class MapTest : public PlayTest {
  protected:
   // Returns once its objects answer.
   void Visit(const std::string& scene, const Action& prepare = {}) {
+    map = scene;
     StartAt(scene, [&] {
       Prefs::SetString("tutorials", "[1,2,3,4,5]");
       DynamicValue::Get().curChapterMode = mode;
@@ -24,22 +25,36 @@ class MapTest : public PlayTest {
   }
 
   // `map` stands in for the first chapter's: the inside of a ChapterMap, less its chapter and theme.
-  // Level 9001 is won by waiting two seconds.
+  // Level 9001 is won by waiting two seconds, for 4 fast-clear tickets.
   void VisitOwn(const std::string& map) {
     ownMap = map;
     Visit("Campaign_Chapter_1", [&] {
       Documents::Provide("Scenes/Campaign_Chapter_1.yaml",
                          "use: Prefabs/Map/Chapter\nChapterMap:\n  chapter: 1\n  theme: Meadow\n" + map);
       Documents::Provide("Data/ScripableObject/Campaign/Stage/own.yaml",
-                         "LevelData: {id: 9001, modeType: Defense_Time, totalTime: 2}");
+                         "LevelData: {id: 9001, modeType: Defense_Time, totalTime: 2,"
+                         " completeReward: {consumable: TICKET_FAST_CLEAR, quantity: 4}}");
     });
   }
 
-  // Closes the game, and comes back to the same map in `mode`.
+  // Closes the game, and comes back to the last map visited, in `mode`.
   void Reopen() {
-    const std::string scene = Scene();
     Quit();
-    ownMap.empty() ? Visit(scene) : VisitOwn(std::string(ownMap));
+    Revisit();
+  }
+
+  // Ends the game as a kill does, wherever it is: the disk keeps what the saver wrote last, and nothing of
+  // what quitting would save. Then comes back as Reopen does.
+  void KillAndReopen() {
+    const std::string file = options.dataDir + "/prefs.db";
+    const PrefsFile::Values saved = PrefsFile(file).Read();
+    Quit();
+    PrefsFile::Keys keys;
+    for (const PrefsFile::Values& values : {saved, PrefsFile(file).Read()}) {
+      for (const auto& entry : values) keys.insert(entry.first);
+    }
+    PrefsFile(file).Write(saved, keys);
+    Revisit();
   }
 
   void Reload() {
@@ -65,5 +80,7 @@ class MapTest : public PlayTest {
   MapBot bot{*this};
 
  private:
-  std::string ownMap;
+  void Revisit() { ownMap.empty() ? Visit(std::string(map)) : VisitOwn(std::string(ownMap)); }
+
+  std::string map, ownMap;
 };

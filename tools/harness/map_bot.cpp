@@ -166,7 +166,7 @@ void MapBot::StartFight(const std::string& mark) {
   game.RunFor(1.5);
 }
 
-void MapBot::ReturnToMap() {
+void MapBot::ReturnToMap(double secondsOnMap) {
   const bool hasResult = game.WaitUntil([this] { return game.Get("GameResultUI.btnOK")["shown"].get<bool>(); });
   Require(hasResult, "the battle has no result");
   game.RunFor(0.5);
@@ -177,5 +177,5 @@ void MapBot::ReturnToMap() {
     Require(tries < kPatience, "the map did not come back");
     game.Shows("Close") ? game.TapText("Close") : game.Frames();
   }
-  game.RunFor(2);
+  game.RunFor(secondsOnMap);
 }

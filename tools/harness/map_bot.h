@@ -30,8 +30,8 @@ class MapBot {
 
   // Touches a monster or an arena and agrees to all, until the battle has begun.
   void StartFight(const std::string& mark);
-  // Leaves a finished battle's result, and waits until the map has taken note of it.
-  void ReturnToMap();
+  // Leaves a finished battle's result, and waits on the map so long: by default, until it has taken note.
+  void ReturnToMap(double secondsOnMap = 2);
 
  private:
   // The centres of the cells from the hero's own to the goal's; empty when there is no way.

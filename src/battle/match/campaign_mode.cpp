@@ -147,7 +147,13 @@ void CampaignMode::FinishOnce(bool isWin) {
 }
 
 void CampaignMode::GameFinish(bool isWin) {
-  DynamicValue::Get().isCampaignMonsterWin = isWin;
+  DynamicValue& handOver = DynamicValue::Get();
+  handOver.isCampaignMonsterWin = isWin;
+  // The map credits a won map fight when it is back, which may be in a later run: the win is saved with
+  // the reward. A replay from the lobby names no map object.
+  if (isWin && !handOver.lastCampaignUnitCombat.empty()) {
+    GameData::UserData().BOCampaignProgress.AddPendingWin(handOver.SelectedChapterId, handOver.lastCampaignUnitCombat);
+  }
   GrantAndAnnounce(isWin);
 }
 

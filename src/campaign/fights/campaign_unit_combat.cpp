@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float kSettleDelay = 0.5f;
-constexpr float kArenaPayDelay = 1;
+constexpr float kArenaRevealDelay = 1;
 
 }  // namespace
 
@@ -37,15 +37,18 @@ void CampaignUnitCombat::LoadLevel() {
   MyTransition::Instance().LoadScene(GameStaticValue::STR_GAMEPLAY_MODE_NORMAL);
 }
 
+// The battle saved its win with its reward, so this finds it after a restart as well. The hand-over
+// values name the same win while the run lasts, and a won fight of another mode or chapter is not this one.
 void CampaignUnitCombat::CheckLastResultCombat() {
-  const DynamicValue& handOver = DynamicValue::Get();
-  if (handOver.lastCampaignUnitCombat != id || !handOver.isCampaignMonsterWin) return;
+  if (!GameData::UserData().BOCampaignProgress.IsPendingWin(DynamicValue::Get().SelectedChapterId, id)) return;
   if (_collider) _collider->SetEnabled(false);
   After(kSettleDelay, [this] { OnCombatWin(); });
 }
 
 void CampaignUnitCombat::OnCombatWin() {
   ResetCampaignTemp();
+  // In the frame of the credit: the disk holds the win either waiting or credited, never both or neither.
+  GameData::UserData().BOCampaignProgress.TakePendingWin(id);
   RemoveUnitOnMap();
 }
 
@@ -62,15 +65,8 @@ void CampaignArena::RemoveUnitOnMap() {
 void CampaignArena::OnCombatWin() {
   CampaignUnitCombat::OnCombatWin();
   Flourish();
-  owed = ToBoxes(rewards);
-  After(kArenaPayDelay, [this] { Pay(); });
-}
-
-void CampaignArena::OnDisable() { MapRewards::Grant(std::exchange(owed, {})); }
-
-void CampaignArena::Pay() {
-  if (owed.empty()) return;
-  const std::vector<AnyBox> boxes = std::exchange(owed, {});
+  // Paid with the record, in one moment; the reveal only shows what is already in the wallet.
+  const std::vector<AnyBox> boxes = ToBoxes(rewards);
   MapRewards::Grant(boxes);
-  MapRewards::Show(boxes);
+  if (!boxes.empty()) After(kArenaRevealDelay, [boxes] { MapRewards::Show(boxes); });
 }

@@ -2,8 +2,8 @@
 
 #include "campaign/objects/campaign_activity.h"
 
-// An activity that starts a battle, and settles its outcome when the map is loaded again. A lost or
-// abandoned battle changes nothing.
+// An activity that starts a battle, and settles a win when its map is loaded again, in this run or a later
+// one. A lost or abandoned battle changes nothing.
 class CampaignUnitCombat : public CampaignActivity {
  public:
   void ActiveActity() override { LoadCombat(); }
@@ -28,14 +28,10 @@ class CampaignArena : public CampaignUnitCombat {
   // Only records it.
   void RemoveUnitOnMap() override;
   void OnCombatWin() override;
+  const std::vector<ConsumableBoxData>& Rewards() const { return rewards; }
 
  private:
-  void OnDisable() override;
-  void Pay();
-
   std::vector<ConsumableBoxData> rewards;
-  // Won and not yet paid. A player who leaves in that second is paid without the reveal.
-  std::vector<AnyBox> owed;
 
   FIELDS(CampaignArena, rewards)
 };

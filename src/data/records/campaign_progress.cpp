@@ -56,6 +56,21 @@ int BOCampaignProgress::GetChapterProgress(int chapterId) const {
   return _userData._dictChapterProgress.Get(ProgressKey(chapterId));
 }
 
+void BOCampaignProgress::AddPendingWin(int chapterId, const std::string& campaignUnitId) {
+  Set(_userData._dictPendingWin[GetChallengeCampaignUnitId(campaignUnitId)], chapterId);
+}
+
+bool BOCampaignProgress::IsPendingWin(int chapterId, const std::string& campaignUnitId) const {
+  const int* chapter = _userData._dictPendingWin.Find(GetChallengeCampaignUnitId(campaignUnitId));
+  return chapter && *chapter == chapterId;
+}
+
+bool BOCampaignProgress::TakePendingWin(const std::string& campaignUnitId) {
+  if (!_userData._dictPendingWin.Erase(GetChallengeCampaignUnitId(campaignUnitId))) return false;
+  SetDirty();
+  return true;
+}
+
 bool BOCampaignProgress::IsEnoughRequireChapterReward(int chapterId, int indexRewardBox) const {
   const ChapterData* chapter = GameData::StaticData().ChapterData.GetData(chapterId);
   return chapter && GetChapterProgress(chapterId) >= chapter->rewards.at(indexRewardBox).progressRequire;

@@ -20,6 +20,8 @@ struct CampaignProgress {
   int currChapterNormal = 1;
   int currChapterHard = 1;
   int currChapterHell = 1;
+  // Map fights won and not yet credited on their map, by the key of _dictActiveObject: the chapter.
+  OrderedMap<std::string, int> _dictPendingWin;
 };
 
 // How far the campaign has come. An operation that takes no mode works in DynamicValue's curChapterMode.
@@ -42,6 +44,13 @@ class BOCampaignProgress : public BaseBOUserDataSave<CampaignProgress> {
   bool IsCollectedObjectInMap(const std::string& campaignUnitId) const;
   void CollectObjectInMap(int chapterId, const std::string& campaignUnitId, bool isUpChapterProgress);
   int GetChapterProgress(int chapterId) const;
+
+  // A map fight won in the battle, which its map credits at the next visit in this chapter and mode. The
+  // battle stores it with the level's reward, so that a game that ends before the map is back loses neither.
+  void AddPendingWin(int chapterId, const std::string& campaignUnitId);
+  bool IsPendingWin(int chapterId, const std::string& campaignUnitId) const;
+  // Call it in the frame of the credit. False when there was none.
+  bool TakePendingWin(const std::string& campaignUnitId);
 
   // A chapter's chests, 0 to 2. Collecting answers false for one already taken; the caller grants the reward.
   bool IsEnoughRequireChapterReward(int chapterId, int indexRewardBox) const;

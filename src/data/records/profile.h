@@ -65,6 +65,7 @@ class BOProfile : public BaseBOUserDataSave<UserProfile> {
 
   // Counts a beaten map monster, and grants its experience.
   void OnKillMonster();
+  int EnemyKillCount() const { return _userData.enemyKillCount; }
   // Experience is the wallet's USER_EXP. Posts USER_COLLECT_EXP.
   void CollectUserExp(int exp);
   // `remainExp` is the experience gained within that level.

@@ -4,7 +4,7 @@
 #include <deque>
 #include <utility>
 
-// A small map that keeps its entries in the order they were added, and never moves one.
+// A small map that keeps its entries in the order they were added, and never moves one but to erase another.
 template <class Key, class Value>
 class OrderedMap {
  public:
@@ -24,6 +24,14 @@ class OrderedMap {
   Value& operator[](const Key& key) {
     Value* found = Find(key);
     return found ? *found : entries_.emplace_back(key, Value{}).second;
+  }
+
+  // False when absent.
+  bool Erase(const Key& key) {
+    const auto found = std::ranges::find(entries_, key, &Entry::first);
+    if (found == entries_.end()) return false;
+    entries_.erase(found);
+    return true;
   }
 
   auto begin() const { return entries_.begin(); }

@@ -90,6 +90,7 @@ void Members(auto& io, CampaignProgress& data) {
   MEMBER(currChapterNormal, 1, kMostLevels);
   MEMBER(currChapterHard, 1, kMostLevels);
   MEMBER(currChapterHell, 1, kMostLevels);
+  MEMBER(_dictPendingWin);
 }
 
 void Members(auto& io, UserCard& data) {
