@@ -36,7 +36,8 @@ bool Auditor::Look() {
   const bool isGift = IsGiftDue();
   if (now == last) return false;
 
-  const bool isClaim = HasNewClaim(now);
+  const bool isCredit = HasCreditedWin(now);
+  const bool isClaim = HasNewClaim(now) || isCredit;
   if (!last.goods.empty()) {
     RequireNone(Moves({}, now.goods, -1) + Moves({}, now.allowances, -1), "a negative balance");
     RequireNone(Moves(last.ranks, now.ranks, -1), "a rank has fallen");
@@ -63,6 +64,18 @@ bool Auditor::HasNewClaim(const Ledger& now) {
     if (!last.datedClaims.contains(claim)) RequireNone(everClaimed.insert(claim).second ? "" : claim, "claimed twice");
   }
   return now.claims != last.claims || !std::ranges::includes(last.datedClaims, now.datedClaims);
+}
+
+bool Auditor::HasCreditedWin(const Ledger& now) const {
+  bool hasCredited = false;
+  for (const std::string& win : last.wins) {
+    if (now.wins.contains(win)) continue;
+    // A monster's credit is its claim, under the same key; an arena's, one more record.
+    const bool isCredited = now.claims.contains(win) || now.ranks.at("arena wins") > last.ranks.at("arena wins");
+    RequireNone(isCredited ? "" : win, "a win forgotten");
+    hasCredited = true;
+  }
+  return hasCredited;
 }
 
 void Auditor::CheckRefills(const Ledger& now) {

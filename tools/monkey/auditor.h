@@ -4,7 +4,8 @@
 
 // Follows the player's ledger through a session, restarts included, and throws when it breaks a rule:
 //   - nothing is negative, no rank falls, no claim is forgotten and no allowance refills twice in a day;
-//   - whatever is gained outside a battle comes with a payment, a new claim or a used allowance;
+//   - a won map fight that waits for its credit gets it;
+//   - whatever is gained outside a battle comes with a payment, a new claim, a credited win or a used allowance;
 //   - whatever is paid comes with goods, a rank or a claim.
 // So a once-only reward that is paid again shows as a gain without a cause.
 class Auditor {
@@ -15,6 +16,7 @@ class Auditor {
 
  private:
   bool HasNewClaim(const Ledger& now);
+  bool HasCreditedWin(const Ledger& now) const;
   void CheckRefills(const Ledger& now);
   bool IsGiftDue();
 

@@ -11,24 +11,34 @@ namespace {
 
 nlohmann::json Stored(const std::string& key) { return nlohmann::json::parse(Prefs::GetString(key), nullptr, false); }
 
+struct MapKeys {
+  std::set<std::string> claims, wins;
+};
+
+std::set<std::string> KeysOf(const nlohmann::json& progress, const char* list) {
+  std::set<std::string> keys;
+  const auto entries = progress.value(list, nlohmann::json::object());
+  for (const auto& entry : entries.items()) {
+    if (!entry.key().starts_with("k-")) keys.insert(entry.key());
+  }
+  return keys;
+}
+
 // The record has no way to list its claims but its document, which is too slow to parse at every look.
-const std::set<std::string>& MapClaims() {
+const MapKeys& MapClaims() {
   static std::string parsed;
-  static std::set<std::string> claims;
+  static MapKeys keys;
   GameData::UserData().BOCampaignProgress.Save();
   const std::string document = Prefs::GetString(PrefsKey::CAMPAIGN_PROGRESS_KEY);
-  if (std::exchange(parsed, document) == document) return claims;
+  if (std::exchange(parsed, document) == document) return keys;
 
-  claims.clear();
+  keys = {};
   const auto progress = nlohmann::json::parse(document);
   for (const char* list : {"_dictActiveObject", "_dictChapterProgress", "_dictTakeReward"}) {
-    const auto entries = progress.value(list, nlohmann::json::object());
-    for (const auto& entry : entries.items()) {
-      const bool isCount = entry.key().starts_with("k-");
-      if (!isCount) claims.insert(entry.key());
-    }
+    keys.claims.merge(KeysOf(progress, list));
   }
-  return claims;
+  keys.wins = KeysOf(progress, "_dictPendingWin");
+  return keys;
 }
 
 }  // namespace
@@ -38,12 +48,14 @@ Ledger Ledger::Read() {
   const BOProfile& profile = user.BOProfile;
   const BOHeroAltar& altar = user.BOHeroAltar;
   const auto& idle = GameAFKManager::Instance();
+  const MapKeys& map = MapClaims();
   Ledger ledger{.ranks = {{"hero health", altar.LevelHp()},
                           {"hero attack", altar.LevelAttack()},
                           {"hero cooldown", altar.LevelSkillCd()},
                           {"hero skill", altar.LevelSkillDamage()},
                           {"hero stamina", altar.LevelRegenMana()},
-                          {"tower chest", profile.LegendTowerCollectedLevel()}},
+                          {"tower chest", profile.LegendTowerCollectedLevel()},
+                          {"arena wins", static_cast<int>(user.BOUserArena.ArrayUnlockedArena().size())}},
                 .allowances = {{"free gold", profile.IsAvailableRewardTodayLogin()},
                                {"chest videos", profile.AdsRewardChestCount()},
                                {"premium videos", profile.AdsRewardChestPremiumCount()},
@@ -51,8 +63,9 @@ Ledger Ledger::Read() {
                                {"gold videos", profile.AdsRewardGoldCount()},
                                {"free idle", idle.FreeNumberQuickToday()},
                                {"idle videos", idle.NumberQuickToday()}},
-                .claims = MapClaims(),
-                .datedClaims = {fmt::format("idle time up to {}", idle.LastTimeCollect())}};
+                .claims = map.claims,
+                .datedClaims = {fmt::format("idle time up to {}", idle.LastTimeCollect())},
+                .wins = map.wins};
 
   for (const auto type : EnumMembers<ConsumableType>()) ledger.goods[ToString(type)] = user.BOConsumable.GetCount(type);
   for (const UserCard* card : user.BOMilitaryCollection.GetUserCards()) {
@@ -73,5 +86,6 @@ Ledger Ledger::Read() {
 }
 
 uint64_t Ledger::Digest() const {
-  return std::hash<std::string>()(nlohmann::json{goods, ranks, allowances, claims, datedClaims, soldOffers}.dump());
+  return std::hash<std::string>()(
+      nlohmann::json{goods, ranks, allowances, claims, datedClaims, wins, soldOffers}.dump());
 }

@@ -25,5 +25,7 @@ struct Ledger {
   std::set<std::string> claims;
   // The same for those that lapse, such as a day's mission. Each holds its date.
   std::set<std::string> datedClaims;
+  // Map fights won and waiting for their map's credit, under the key that a monster's claim takes.
+  std::set<std::string> wins;
   int soldOffers = 0;
 };

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   CLI::App* play = cli.add_subcommand("play", "Random play");
   play->add_option("--seconds", seconds, "Of game time")->capture_default_str();
   play->add_option("--shot", shotFile, "Where to leave a picture of a fault");
-  CLI::App* kill = cli.add_subcommand("kill", "Kills while claiming, buying and upgrading");
+  CLI::App* kill = cli.add_subcommand("kill", "Kills while claiming, buying, upgrading and winning map fights");
   kill->add_option("--times", kills)->capture_default_str();
   CLI::App* spoil = cli.add_subcommand("spoil", "Spoils each stored value in turn");
   CLI::App* remove = cli.add_subcommand("remove", "Takes each asset file away in turn");

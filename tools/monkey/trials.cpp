@@ -19,6 +19,7 @@ void MakeWellOff(int chapter) {
   user.BOUserArena.CollectArena({"arena", 1, 1, {{GOLD, 50}}, {{KEY_CHALLENGE, 1}}});
   for (int kill = 0; kill < 10 * chapter; ++kill) user.BOProfile.OnKillMonster();
   for (const ConsumableType type : {GOLD, GEM, WOODS, STONE, MEDAL}) user.BOConsumable.Add(type, 20'000 * chapter);
+  user.BOConsumable.Add(KEY_CHALLENGE, 10 * chapter);
   for (const UnitCardId kind : EnumMembers<UnitCardId>()) {
     const UnitCardData* card = GameData::StaticData().CardData.GetData(kind);
     if (!card || !ToString(kind).starts_with("Sol")) continue;
