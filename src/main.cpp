@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     Play(options);
   } catch (const std::exception& error) {
     fmt::print(stderr, "mistmarch: {}\n", error.what());
+    Desktop::ShowMessage("Mistmarch", error.what());
     return EXIT_FAILURE;
   }
 }

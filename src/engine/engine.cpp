@@ -91,5 +91,5 @@ bool Engine::Quit() {
     }
     Lifecycle::RemoveDoomed();
   }
-  return Prefs::Commit();
+  return Prefs::Commit() == Prefs::Fault::None;
 }

@@ -6,6 +6,10 @@
 #include "data/small_game.h"
 #include "engine/store/prefs_file.h"
 #include "framework/popups/alert_popup_ui.h"
+#include "support/store_lock.h"
+
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -163,7 +167,7 @@ TEST_F(Saving, ANumberInPlaceOfADocumentIsKeptToo) {
   EXPECT_EQ(Logged("userconsumable cannot be read"), 1);
 }
 
-TEST_F(Saving, ADamagedDocumentIsKeptAndOnlyItsRecordStartsAgain) {
+TEST_F(Saving, AnUnreadableOrEmptyDocumentIsKeptAndOnlyItsRecordStartsAgain) {
   Records().BOUserMining.MiningExtend(GOLD, 9);
   const std::pair<std::string, std::string> cases[] = {
       {"userconsumable", R"({"dictConsumable": {"GEM": 5)"},
@@ -175,25 +179,38 @@ TEST_F(Saving, ADamagedDocumentIsKeptAndOnlyItsRecordStartsAgain) {
       {"userconsumable", R"({"dictConsumable": {"GEM": 4294967296}})"},
       {"userconsumable", R"({"dictConsumable": {"GEM": 1e999}})"},
       {"userconsumable", R"({"dictConsumable": {"GEM": 5, "BEANS": 1}})"},
+      {"userconsumable", "{}"},
+      {"userconsumable", R"({"DictConsumable": {"GEM": 500}})"},
       {"userprofile", R"({"dictPos": {"100": [1, 2]}})"},
       {"userprofile", R"({"HasShowUnlockCard": 1})"},
+      {"userprofile", R"({"Name": "renamed", "LoginCount": 30, "dictConsumable": {}})"},
       {"campaignteam", R"({"slots": 8})"},
+      {"campaignteam", R"({ })"},
       {"userarea", R"({"ArrayUnlockedArena": [{"rewards": [{"consumable": 99}]}]})"},
       {"militarycollection", R"({"dictCard": {"100": {"staticCardId": 101}}})"},
       {"userblackmarket", R"({"lastTimeRefresh": 5, "items": []})"},
       {"userblackmarket", R"({"lastTimeRefresh": 5})"}};
+  std::map<std::string, std::string> kept;
   for (const auto& [key, text] : cases) {
     SCOPED_TRACE(text);
     log.clear();
     RestartWith({{key, text}});
     GameSaver::ForceSave();
-    EXPECT_EQ(Disk()[key + ".damaged"], text);
+    const auto setAside = Records().SetAside();
+    ASSERT_EQ(setAside.size(), 1u);
+    EXPECT_EQ(setAside[0]->GetSavedKey(), key);
+    kept[setAside[0]->KeptAs()] = text;
     EXPECT_NE(Disk().at(key), text);
     EXPECT_EQ(Logged(key + " cannot be read"), 1);
     EXPECT_EQ(Count(GEM), 20);
     EXPECT_THAT(Deck(), ElementsAre(kSpearman, kArcher));
     EXPECT_EQ(Records().BOUserMining.MiningGoldPerMin(), 9);
   }
+  // None took another's place: the first is key.damaged, and each later one is numbered.
+  EXPECT_EQ(kept.size(), std::size(cases));
+  for (const auto& [keptAs, text] : kept) EXPECT_EQ(Disk()[keptAs], text) << keptAs;
+  EXPECT_EQ(kept["userconsumable.damaged"], cases[0].second);
+  EXPECT_EQ(kept["userconsumable.damaged-11"], "{\"DictConsumable\": {\"GEM\": 500}}");
 }
 
 TEST_F(Saving, GapsAndAbsurdNumbersAreMadePlayable) {
@@ -251,17 +268,65 @@ TEST_F(Saving, AListenerMayReadTheRecordsWhileTheFirstGrantsArePosted) {
   EXPECT_EQ(counter.shown, 20);
 }
 
-TEST_F(DataTest, ThePlayerIsToldWhenTheStoreWasSetAside) {
+// Every text that is shown, each on a line.
+std::string Shown() {
+  std::string shown;
+  for (const Ref<Text>& text : FindAll<Text>()) shown += text->GetText() + '\n';
+  return shown;
+}
+
+TEST_F(DataTest, ThePlayerIsToldInOneAlertOfAllThatWasSetAside) {
   TearDown();
   std::ofstream(dataFolder.Path() + "/prefs.db") << "This was a saved game until the disk had a bad day.";
   SetUp();
   Spawn("use: Prefabs/Services/AlertCanvas");
   Spawn("GameSaver: {}");
   Frames(3);
+  EXPECT_THAT(Shown(), HasSubstr("kept as prefs.db.damaged"));
 
-  std::string onScreen;
-  for (const Ref<Text>& text : FindAll<Text>()) onScreen += text->GetText();
-  EXPECT_THAT(onScreen, testing::HasSubstr("kept as prefs.db.damaged"));
+  Restart();
+  for (const std::string& key : kKeys) Prefs::SetString(key, "{}");
+  Prefs::SetString("userconsumable", R"({"dictConsumable": )");
+  Prefs::SetString("userconsumable.damaged", "the first damage");
+  Spawn("use: Prefabs/Services/AlertCanvas");
+  Spawn("GameSaver: {}");
+  Frames(3);
+  const std::string shown = Shown();
+  EXPECT_THAT(shown, Not(HasSubstr("prefs.db.damaged")));
+  EXPECT_THAT(shown, HasSubstr("Hero Altar: useraltar.damaged\nTraining: militarytraning.damaged\n"));
+  EXPECT_THAT(shown, HasSubstr("Resources: userconsumable.damaged-2\n"));
+  for (const std::string& key : kKeys) EXPECT_THAT(shown, HasSubstr(key + ".damaged")) << key;
+  EXPECT_EQ(Logged("is missing"), 0);
+}
+
+TEST_F(DataTest, WhileSavingFailsThePlayerIsToldNowAndThenAndWhenItWorksAgain) {
+  Spawn("use: Prefabs/Services/AlertCanvas");
+  Spawn("GameSaver: {}");
+  RunFor(3.5);
+  const char* failing = "Your progress is not being saved:\nanother program is holding the save.";
+  const char* working = "Your progress is being saved again.";
+  EXPECT_THAT(Shown(), Not(HasSubstr(working)));
+  {
+    const StoreLock other(dataFolder.Path());
+    ASSERT_TRUE(other.IsHeld());
+    Records().BOConsumable.Add(ConsumableType::GOLD, 5);
+    // The saver tries every 3 s; the player hears of it at the first try, and then once a minute.
+    std::vector<int> toldAt;
+    bool wasShown = false;
+    for (int second = 0; second < 70; ++second) {
+      RunFor(1);
+      const bool isShown = Shown().find(failing) != std::string::npos;
+      if (isShown && !wasShown) toldAt.push_back(second);
+      wasShown = isShown;
+    }
+    ASSERT_EQ(toldAt.size(), 2u);
+    EXPECT_LE(toldAt[0], 3);
+    EXPECT_NEAR(toldAt[1] - toldAt[0], 60, 3);
+  }
+  RunFor(3);
+  EXPECT_THAT(Shown(), HasSubstr(working));
+  const auto stored = PrefsFile(dataFolder.Path() + "/prefs.db").Read();
+  EXPECT_THAT(std::get<std::string>(stored.at("userconsumable")), HasSubstr(R"("GOLD": 5)"));
 }
 
 }  // namespace

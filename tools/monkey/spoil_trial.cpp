@@ -19,7 +19,8 @@ constexpr unsigned kSecondsForACase = 300;
 struct Spoiling {
   std::string name;
   Value value;
-  // A document that cannot be read, which the log must say. A single number may never be asked for.
+  // A document that cannot be read, or holds none of its members, which the log must say and the save must
+  // keep. A single number may never be asked for.
   bool isUnreadable = false;
 };
 
@@ -63,7 +64,8 @@ std::vector<Spoiling> SpoilingsOf(const Value& value) {
       std::map<std::string, std::vector<Json*>> copies;
       ListMembers(spoilt, "", copies);
       for (Json* place : copies[name]) *place = absurd;
-      spoilings.push_back({name + " = " + absurd.dump(), spoilt.dump()});
+      // The whole document emptied.
+      spoilings.push_back({name + " = " + absurd.dump(), spoilt.dump(), name.empty() && absurd.is_object()});
     }
   }
   return spoilings;
@@ -95,11 +97,18 @@ void TryWith(RunOptions options, const std::string& key, const Spoiling& spoilin
   });
   game.Frames(2);
   GameSaver::ForceSave();
-  for (const PrefsFile::Values after = StoredIn(folder.Path()); const auto& [other, value] : before) {
+  const PrefsFile::Values after = StoredIn(folder.Path());
+  for (const auto& [other, value] : before) {
     // A count may rise: a day whose mark is spoilt begins again.
     const bool isKept = std::holds_alternative<int64_t>(value) ? after.at(other) >= value : after.at(other) == value;
     if (other != key && !isKept) throw std::runtime_error(other + " has changed too");
   }
+  const auto keptAside = [&] {
+    return std::ranges::any_of(after, [&](const auto& entry) {
+      return entry.first.starts_with(key + ".damaged") && entry.second == spoiling.value;
+    });
+  };
+  if (spoiling.isUnreadable && !keptAside()) throw std::runtime_error("the spoilt text is not kept");
 
   for (const TourStop& stop : Tour(/*presses=*/4)) stop(game);
   for (const auto& [name, count] : Ledger::Read().goods) {

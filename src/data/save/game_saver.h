@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/store/prefs.h"
 #include "framework/core/singleton.h"
 
 // Brings progress to the disk: every few seconds, when the game goes to the background and when it quits.
 // It alone commits the store, and only after saving every dirty record, so the disk holds one moment.
+// It tells the player what was set aside at the start, and when saving fails and works again.
 class GameSaver : public Singleton<GameSaver> {
  public:
   // Saves now. Call it between operations, never between a payment and what it buys.
@@ -14,9 +16,15 @@ class GameSaver : public Singleton<GameSaver> {
   void OnStart() override;
   void OnUpdate() override;
 
+  void Heed(Prefs::Fault fault);
+
   // Game seconds.
   float timeInterval = 3;
   float lastTimeSaved = 0;
+  // While saving fails, the player is told again after this, or at once when the reason changes.
+  float retellInterval = 60;
+  float faultToldAt = 0;
+  Prefs::Fault fault = Prefs::Fault::None;
 
-  FIELDS(GameSaver, timeInterval, kInspectOnly, lastTimeSaved)
+  FIELDS(GameSaver, timeInterval, retellInterval, kInspectOnly, lastTimeSaved, faultToldAt)
 };

@@ -156,6 +156,24 @@ class Reader {
   const Json& object_;
 };
 
+// The names of a struct's members.
+class Names {
+ public:
+  template <class T>
+  static std::vector<const char*> Of() {
+    Names names;
+    T data;
+    Members(names, data);
+    return std::move(names.names_);
+  }
+
+  void operator()(const char* name, const auto&...) { names_.push_back(name); }
+  void Derived(const char*, const auto&) {}
+
+ private:
+  std::vector<const char*> names_;
+};
+
 inline void Members(Reader& io, Vec3& vector) {
   io("x", vector.x);
   io("y", vector.y);

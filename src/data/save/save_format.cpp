@@ -159,6 +159,10 @@ T Read(const std::string& text) {
   try {
     const Json json = Json::parse(text);
     Reader::Require(json.is_object(), "an object");
+    // Read as a new player's, an emptied document, or another record's, would be written over at the next save.
+    const auto names = Names::Of<T>();
+    Reader::Require(names.empty() || std::ranges::any_of(names, [&](const char* name) { return json.contains(name); }),
+                    "one of its members");
     T data;
     Reader::FromJson(json, data);
     Validate(json, data);

@@ -15,7 +15,8 @@ template <class T>
 std::string Write(const T& data);
 
 // A member that is absent or null keeps the value it has in a new T, an unknown one is ignored, and a
-// count or level outside its range is brought inside. Anything else that does not fit throws DamagedDocument.
+// count or level outside its range is brought inside. Anything else that does not fit throws DamagedDocument,
+// and so does a document that holds none of T's members.
 template <class T>
 T Read(const std::string& text);
 

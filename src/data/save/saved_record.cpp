@@ -4,15 +4,15 @@
 #include "engine/store/prefs.h"
 
 void SavedRecord::Load() {
+  keptAs_.clear();
   // A number in place of the text is a damaged document, not an absent one.
   const std::string document = Prefs::GetString(savedKey_, Prefs::Has(savedKey_) ? "0" : "");
   if (!document.empty()) {
     try {
       return Read(document);
     } catch (const SaveFormat::DamagedDocument& damage) {
-      const std::string keptUnder = GetSavedKey() + ".damaged";
-      Log::Error("The saved record {} cannot be read ({}). It is kept as {}.", savedKey_, damage.what(), keptUnder);
-      Prefs::Copy(savedKey_, keptUnder);
+      keptAs_ = Prefs::SetAside(savedKey_);
+      Log::Error("The saved record {} cannot be read ({}). It is kept as {}.", savedKey_, damage.what(), keptAs_);
     }
   }
   Reset();

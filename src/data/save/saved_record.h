@@ -16,9 +16,11 @@ class SavedRecord {
   std::string GetSavedKey() const { return savedKey_; }
   void SetDirty() { _isDirty = true; }
 
-  // Without a stored document it starts as a new player's. So it does with a damaged one, which is kept
-  // under the key plus ".damaged".
+  // Without a stored document it starts as a new player's. So it does with one that cannot be read, or
+  // that holds none of its members; that one is kept beside it, under a key that Prefs::SetAside names.
   void Load();
+  // The key under which the last Load kept an unreadable document, or empty.
+  const std::string& KeptAs() const { return keptAs_; }
   // Hands the document to the store, if it is dirty.
   void Save();
 
@@ -32,6 +34,7 @@ class SavedRecord {
   virtual std::string Write() const = 0;
 
   const char* savedKey_;
+  std::string keptAs_;
   bool _isDirty = false;
 };
 

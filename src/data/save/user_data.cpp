@@ -22,3 +22,11 @@ void UserData::Load() {
 void UserData::Save() {
   for (SavedRecord* record : Records()) record->Save();
 }
+
+std::vector<const SavedRecord*> UserData::SetAside() {
+  std::vector<const SavedRecord*> setAside;
+  for (const SavedRecord* record : Records()) {
+    if (!record->KeptAs().empty()) setAside.push_back(record);
+  }
+  return setAside;
+}

@@ -19,6 +19,8 @@ class UserData {
   // Hands the dirty records to the store. To reach the disk at once, use GameSaver::ForceSave.
   void Save();
   bool IsInit() const { return IsInit_; }
+  // Those whose stored document could not be read at this start: each was kept beside and began anew.
+  std::vector<const SavedRecord*> SetAside();
 
   ::BOProfile BOProfile;
   ::BOHeroAltar BOHeroAltar;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -46,10 +47,16 @@ void Set(std::string_view key, T value) {
   store.changed.emplace(key);
 }
 
+// Whatever was damaged before keeps its name: a second damage must not take the first one's place.
+std::string DamagedName(const std::string& name, const std::function<bool(const std::string&)>& isTaken) {
+  std::string damaged = name + ".damaged";
+  for (int n = 2; isTaken(damaged); ++n) damaged = fmt::format("{}.damaged-{}", name, n);
+  return damaged;
+}
+
 // Returns the file's new name. Its write-ahead log goes along: it may hold the latest progress.
-std::string SetAside(const std::string& path) {
-  std::string target = path + ".damaged";
-  for (int n = 2; fs::exists(target); ++n) target = fmt::format("{}.damaged-{}", path, n);
+std::string MoveAside(const std::string& path) {
+  const std::string target = DamagedName(path, [](const std::string& name) { return fs::exists(name); });
   for (const char* suffix : {"-wal", "-shm", ""}) {
     if (fs::exists(path + suffix)) fs::rename(path + suffix, target + suffix);
   }
@@ -62,7 +69,7 @@ void Load(Store& store, const std::string& path) {
   } catch (const PrefsFile::Error& error) {
     if (!error.isDamage) throw;
     store.file.reset();
-    store.setAsideFile = SetAside(path);
+    store.setAsideFile = MoveAside(path);
     Log::Error("The saved game cannot be read ({}). It is kept as {}.", error.what(), store.setAsideFile);
     store.file.emplace(path);
   }
@@ -98,21 +105,23 @@ void Prefs::Delete(std::string_view key) {
   if (store.values.erase(std::string(key))) store.changed.emplace(key);
 }
 
-void Prefs::Copy(std::string_view from, std::string_view to) {
-  std::visit([to](const auto& value) { Set(to, value); }, PerRun<Store>().values.at(std::string(from)));
+std::string Prefs::SetAside(std::string_view key) {
+  const std::string keptUnder = DamagedName(std::string(key), [](const std::string& name) { return Has(name); });
+  std::visit([&](const auto& value) { Set(keptUnder, value); }, PerRun<Store>().values.at(std::string(key)));
+  return keptUnder;
 }
 
-bool Prefs::Commit() {
+Prefs::Fault Prefs::Commit() {
   auto& store = PerRun<Store>();
-  if (store.changed.empty()) return true;
+  if (store.changed.empty()) return Fault::None;
   try {
     store.file.value().Write(store.values, store.changed);
   } catch (const PrefsFile::Error& error) {
     Log::Error("Progress could not be saved: {}", error.what());
-    return false;
+    return error.fault;
   }
   store.changed.clear();
-  return true;
+  return Fault::None;
 }
 
 const std::string& Prefs::SetAsideFile() { return PerRun<Store>().setAsideFile; }

@@ -19,15 +19,20 @@ void SetString(std::string_view key, std::string_view value);
 
 bool Has(std::string_view key);
 void Delete(std::string_view key);
-// Stores the value, whatever its type, under a second key too. `from` must be present.
-void Copy(std::string_view from, std::string_view to);
+// Keeps the value of `key`, whatever its type, under the first free key of "key.damaged", "key.damaged-2"...
+// and returns that key. `key` must be present.
+std::string SetAside(std::string_view key);
+
+// Why the changes did not reach the disk.
+enum class Fault { None, DiskFull, Locked, Unwritable };
 
 // Writes every change in one transaction; without changes it leaves the disk alone. On failure it logs,
-// keeps the changes for the next try and returns false. Only the game's saver and the Engine call it,
-// so that the disk always holds one moment.
-bool Commit();
+// keeps the changes for the next try and says why. Only the game's saver and the Engine call it, so that
+// the disk always holds one moment.
+Fault Commit();
 
-// The name in the data folder to which a damaged prefs.db was moved at this start, or empty.
+// The name in the data folder to which a damaged prefs.db was moved at this start, or empty. It is named
+// as SetAside names a key.
 const std::string& SetAsideFile();
 
 // For the Engine. Throws, with one line for the player, when the store cannot be used.

@@ -2,27 +2,37 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
 
 constexpr int kBusyMilliseconds = 100;
 
-[[noreturn]] void Fail(const std::string& reason, bool isDamage) {
+[[noreturn]] void Fail(const std::string& reason, bool isDamage, Prefs::Fault fault = Prefs::Fault::Unwritable) {
   PrefsFile::Error error(reason);
   error.isDamage = isDamage;
+  error.fault = fault;
   throw error;
+}
+
+Prefs::Fault FaultOf(int result, int cause) {
+  result &= 0xff;
+  if (result == SQLITE_FULL || cause == ENOSPC || cause == EDQUOT || cause == EFBIG) return Prefs::Fault::DiskFull;
+  if (result == SQLITE_BUSY || result == SQLITE_LOCKED) return Prefs::Fault::Locked;
+  return Prefs::Fault::Unwritable;
 }
 
 // Our SQL is fixed, so a plain SQLITE_ERROR means that the file holds some other schema.
 int Checked(sqlite3* database, int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+  const int lastErrno = errno;
   std::string reason = sqlite3_errmsg(database);
-  // A full disk is often reported as a mere "disk I/O error".
-  if (const int cause = result == SQLITE_IOERR ? sqlite3_system_errno(database) : 0) {
-    reason += std::string(" (") + std::strerror(cause) + ")";
-  }
-  Fail(reason, result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR);
+  // A full disk is often reported as a mere "disk I/O error", and SQLite does not always keep the reason.
+  int cause = 0;
+  if (result == SQLITE_IOERR) cause = sqlite3_system_errno(database) != 0 ? sqlite3_system_errno(database) : lastErrno;
+  if (cause) reason += std::string(" (") + std::strerror(cause) + ")";
+  Fail(reason, result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR, FaultOf(result, cause));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/store/prefs.h"
+
 struct sqlite3;
 
 // The SQLite file behind Prefs. Whatever fails throws an Error.
@@ -21,6 +23,8 @@ class PrefsFile {
     using std::runtime_error::runtime_error;
     // The file's content is at fault, rather than the disk or another program.
     bool isDamage = false;
+    // What stopped a write.
+    Prefs::Fault fault = Prefs::Fault::Unwritable;
   };
 
   // Makes the file if there is none.

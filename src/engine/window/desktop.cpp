@@ -1,6 +1,7 @@
 #include "engine/window/desktop.h"
 
 #include <SDL_locale.h>
+#include <SDL_messagebox.h>
 #include <malloc.h>
 
 #include <cstdlib>
@@ -32,6 +33,12 @@ RunOptions Desktop::Options(const std::string& folderName) {
     SDL_free(preferred);
   }
   return options;
+}
+
+bool Desktop::ShowMessage(const std::string& title, const std::string& line) {
+  // A run in a terminal, without a display, has only the terminal.
+  if (Environment("DISPLAY").empty() && Environment("WAYLAND_DISPLAY").empty()) return false;
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr) == 0;
 }
 
 void Desktop::KeepMemoryLean() {

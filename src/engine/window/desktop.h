@@ -11,6 +11,10 @@ UtcTime Now();
 // The clock, a fresh seed, the player's language, and `folderName` in the standard place for data.
 RunOptions Options(const std::string& folderName);
 
+// Shows the line in a message box, for a player who started the game without a terminal, and waits for the
+// player to close it. Without a display it shows nothing and returns false at once.
+bool ShowMessage(const std::string& title, const std::string& line);
+
 // Call it before any thread starts.
 void KeepMemoryLean();
 // Hands the heaps' free pages back to the system. It takes a few milliseconds.

@@ -3,6 +3,7 @@
 #include "engine/words/words.h"
 
 void AlertPopupUI::OnCreate() {
+  if (!goMain) return;
   btnOK->onClick.Add(this, [this] { Answer(playerClickOk); });
   btnOK2->onClick.Add(this, [this] { Answer(playerClickOk2); });
   btnCancel->onClick.Add(this, [this] { Answer(playerClickCancel); });
@@ -10,7 +11,7 @@ void AlertPopupUI::OnCreate() {
 
 void AlertPopupUI::OnStart() {
   // A service that starts earlier may already have something to say.
-  if (!wasShown) goMain->SetActive(false);
+  if (goMain && !wasShown) goMain->SetActive(false);
 }
 
 void AlertPopupUI::Show(const std::string& mess, Action onClickOk, std::string_view title) {
@@ -30,6 +31,7 @@ void AlertPopupUI::InitTitle(std::string_view title) {
 }
 
 void AlertPopupUI::Open(const std::string& mess, std::string_view title, bool canCancel) {
+  if (!goMain) return;
   wasShown = true;
   goMain->SetActive(true);
   InitTitle(title);

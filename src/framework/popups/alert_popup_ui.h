@@ -12,7 +12,8 @@ class AlertCanvas : public Singleton<AlertCanvas> {
   void OnCreate() override { PersistAsOnlyInstance(); }
 };
 
-// A modal message. It outlives scenes, so an action that touches a component must hold it by Ref.
+// A modal message. It outlives scenes, so an action that touches a component must hold it by Ref. One made
+// by Instance, where the scene has none, has no parts and shows nothing.
 // The action runs before the alert hides: one that shows another alert has that one hidden at once.
 class AlertPopupUI : public Singleton<AlertPopupUI>, public IGamePopup {
  public:

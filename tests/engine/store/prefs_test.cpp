@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "support/engine_test.h"
+#include "support/store_lock.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -85,17 +86,17 @@ TEST_F(PrefsTest, AFailedCommitWritesNothingAndIsTriedAgain) {
   Sql(refuse);
   Prefs::SetInt("a", 1);
   Prefs::SetInt("b", 2);
-  EXPECT_FALSE(Prefs::Commit());
+  EXPECT_EQ(Prefs::Commit(), Prefs::Fault::Unwritable);
   EXPECT_EQ(Logged("could not be saved"), 1);
   EXPECT_EQ(Sql("SELECT key FROM prefs"), "");
 
   Sql("DROP TRIGGER no");
-  EXPECT_TRUE(Prefs::Commit());
+  EXPECT_EQ(Prefs::Commit(), Prefs::Fault::None);
   EXPECT_EQ(Sql("SELECT key FROM prefs ORDER BY key"), "ab");
 
   Sql(refuse);
   Prefs::SetInt("b", 2);
-  EXPECT_TRUE(Prefs::Commit()) << "an unchanged value is not written again";
+  EXPECT_EQ(Prefs::Commit(), Prefs::Fault::None) << "an unchanged value is not written again";
   Prefs::SetInt("b", 3);
   EXPECT_FALSE(engine->Quit());
 }
@@ -109,12 +110,27 @@ TEST_F(PrefsTest, WithoutRoomOnTheDiskTheOldSaveStaysAndTheNewOneWaits) {
   Prefs::SetString("record", std::string(100'000, 'x'));
 
   setrlimit(RLIMIT_FSIZE, &tight);
-  const bool saved = Prefs::Commit();
+  const Prefs::Fault fault = Prefs::Commit();
   setrlimit(RLIMIT_FSIZE, &usual);
-  EXPECT_FALSE(saved);
+  EXPECT_EQ(fault, Prefs::Fault::DiskFull);
+  EXPECT_EQ(Logged("File too large"), 1);
   EXPECT_EQ(Sql("SELECT value FROM prefs"), "old");
-  EXPECT_TRUE(Prefs::Commit());
+  EXPECT_EQ(Prefs::Commit(), Prefs::Fault::None);
   EXPECT_EQ(Sql("SELECT length(value) FROM prefs"), "100000");
+}
+
+TEST_F(PrefsTest, WhileAnotherProgramHoldsTheFileTheNewSaveWaits) {
+  Prefs::SetString("record", "old");
+  Prefs::Commit();
+  Prefs::SetString("record", "new");
+  {
+    const StoreLock other(dataFolder.Path());
+    ASSERT_TRUE(other.IsHeld());
+    EXPECT_EQ(Prefs::Commit(), Prefs::Fault::Locked);
+  }
+  EXPECT_EQ(Sql("SELECT value FROM prefs"), "old");
+  EXPECT_EQ(Prefs::Commit(), Prefs::Fault::None);
+  EXPECT_EQ(Sql("SELECT value FROM prefs"), "new");
 }
 
 TEST_F(PrefsTest, EachDamagedFileIsKeptAsItWas) {
