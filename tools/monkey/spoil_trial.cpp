@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "data/game_data.h"
 #include "data/save/game_saver.h"
 #include "engine/store/prefs_file.h"
 #include "monkey/ledger.h"
@@ -96,6 +97,10 @@ void TryWith(RunOptions options, const std::string& key, const Spoiling& spoilin
     });
   });
   game.Frames(2);
+  // The start's alert names each part that was set aside, and where.
+  const bool isTold = std::ranges::any_of(
+      game.Texts(), [&](const std::string& text) { return text.find(key + ".damaged") != std::string::npos; });
+  if (isTold) game.Tap("AlertPopupUI.btnOK2");
   GameSaver::ForceSave();
   const PrefsFile::Values after = StoredIn(folder.Path());
   for (const auto& [other, value] : before) {
@@ -103,12 +108,14 @@ void TryWith(RunOptions options, const std::string& key, const Spoiling& spoilin
     const bool isKept = std::holds_alternative<int64_t>(value) ? after.at(other) >= value : after.at(other) == value;
     if (other != key && !isKept) throw std::runtime_error(other + " has changed too");
   }
-  const auto keptAside = [&] {
-    return std::ranges::any_of(after, [&](const auto& entry) {
-      return entry.first.starts_with(key + ".damaged") && entry.second == spoiling.value;
-    });
-  };
-  if (spoiling.isUnreadable && !keptAside()) throw std::runtime_error("the spoilt text is not kept");
+  // A saved record's document is kept beside, and the player hears of it.
+  const bool isRecord = std::ranges::any_of(GameData::UserData().Records(),
+                                            [&](const SavedRecord* record) { return record->GetSavedKey() == key; });
+  const bool isKept = std::ranges::any_of(after, [&](const auto& entry) {
+    return entry.first.starts_with(key + ".damaged") && entry.second == spoiling.value;
+  });
+  if (spoiling.isUnreadable && isRecord && !isKept) throw std::runtime_error("the spoilt text is not kept");
+  if (spoiling.isUnreadable && isRecord && !isTold) throw std::runtime_error("the window says nothing of it");
 
   for (const TourStop& stop : Tour(/*presses=*/4)) stop(game);
   for (const auto& [name, count] : Ledger::Read().goods) {

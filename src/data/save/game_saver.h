@@ -16,7 +16,8 @@ class GameSaver : public Singleton<GameSaver> {
   void OnStart() override;
   void OnUpdate() override;
 
-  void Heed(Prefs::Fault fault);
+  // Tells the player of a failure, now and then while it lasts, and of the first success after it.
+  void Heed(Prefs::Fault now);
 
   // Game seconds.
   float timeInterval = 3;

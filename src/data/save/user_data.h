@@ -19,6 +19,8 @@ class UserData {
   // Hands the dirty records to the store. To reach the disk at once, use GameSaver::ForceSave.
   void Save();
   bool IsInit() const { return IsInit_; }
+  // In the order in which they load.
+  std::vector<SavedRecord*> Records();
   // Those whose stored document could not be read at this start: each was kept beside and began anew.
   std::vector<const SavedRecord*> SetAside();
 
@@ -35,7 +37,5 @@ class UserData {
   BOUserBlackMarket BOBlackMarket;
 
  private:
-  std::vector<SavedRecord*> Records();
-
   bool IsInit_ = false;
 };
