@@ -22,8 +22,8 @@
 
 void AddCampaignTypes(Types& types) {
   types.Add<CampaignUnit, CampaignActivity, ActivityMessage, RequireShower, ShowActivityRequireResource>();
-  types.Add<CampaignLootBox, CampaignResourceCard, CampaignRegenHpItem, CampaignMine, CampaignLockGate, EndChapterGate,
-            CampaignPortal, TeleportReporter, CampaignNpc, NpcAddReward>();
+  types.Add<CampaignLootBox, CampaignResourceCard, CampaignRegenHpItem, CampaignMine, CampaignLockGate, CampaignKey,
+            EndChapterGate, CampaignPortal, TeleportReporter, CampaignNpc, NpcAddReward>();
   types.Add<CampaignUnitCombat, CampaignMonster, CampaignArena, MonsterConversation, CampaignTest>();
   types.Add<CampaignHero, MyLib::CameraFollow, CampaignCameraFollow, CampaignTut, GuideArrow>();
   types.Add<FogController, CloudElement, CloudPool, CloudReturnToPool>();

@@ -112,6 +112,7 @@ TEST_F(MapObjects, AGateBarsTheWayUntilItsKeyIsTakenInThisMode) {
   }
 
   bot.Touch("k");
+  EXPECT_TRUE(Shows("Gate key taken: the locked gate will open now."));
   bot.Touch("G");
   Answer("btnOK");
   bot.WalkTo(beyond);

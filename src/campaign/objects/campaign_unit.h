@@ -8,7 +8,7 @@
 #include "framework/events/listener.h"
 
 // Anything that the hero can meet on a chapter's map. A map has no controller: each of these acts by
-// itself when its trigger is touched. The plain one is simply taken, which is all that a key needs.
+// itself when its trigger is touched. The plain one is simply taken.
 class CampaignUnit : public Component, public TriggerListener {
  public:
   // Contacts are ignored for so long after the start, so that a hero who comes back from a fight does not

@@ -3,6 +3,8 @@
 #include "data/config/game_static_value.h"
 #include "data/game_data.h"
 #include "engine/content/scenes.h"
+#include "engine/words/words.h"
+#include "framework/popups/toast_ui.h"
 #include "framework/transition/my_transition.h"
 
 void CampaignLockGate::OnCreate() {
@@ -23,6 +25,12 @@ void CampaignLockGate::OnTriggerTarget() {
   } else {
     _CampaignMessage->OpenMess2("");
   }
+}
+
+void CampaignKey::OnTriggerTarget() {
+  constexpr float kToastSeconds = 2.5f;
+  RemoveUnitOnMap();
+  ToastUI::Instance().Show(Words::Translate("MAP_KEY_TAKEN"), false, kToastSeconds);
 }
 
 void EndChapterGate::OnTriggerTarget() {

@@ -19,6 +19,11 @@ class CampaignLockGate : public CampaignUnit, public IActivyMessage {
   FIELDS(CampaignLockGate, keyId)
 };
 
+// What a gate waits for. A key found on the map is easily taken for the arenas' key, so it says what it opens.
+class CampaignKey : public CampaignUnit {
+  void OnTriggerTarget() override;
+};
+
 // Leads back to the lobby.
 class EndChapterGate : public CampaignActivity {
   void OnTriggerTarget() override;
