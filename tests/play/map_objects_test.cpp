@@ -111,15 +111,25 @@ TEST_F(MapObjects, AGateBarsTheWayUntilItsKeyIsTakenInThisMode) {
     EXPECT_GT(HeroDistanceTo(beyond), 1.4f);
   }
 
+  EXPECT_FALSE(IsShown("HeldKeyBadge.goBadge"));
+
   bot.Touch("k");
-  EXPECT_TRUE(Shows("Gate key taken: the locked gate will open now."));
+  EXPECT_TRUE(Shows("Gate key taken: the locked gate will open."));
+  Frames(2);
+  EXPECT_TRUE(IsShown("HeldKeyBadge.goBadge")) << "the key stays in sight until it is used";
+  bot.Touch("G");
+  Answer("btnCancel");
+  Reopen();
+  EXPECT_TRUE(IsShown("HeldKeyBadge.goBadge"));
   bot.Touch("G");
   Answer("btnOK");
   bot.WalkTo(beyond);
   EXPECT_LT(HeroDistanceTo(beyond), 0.3f);
+  EXPECT_FALSE(IsShown("HeldKeyBadge.goBadge"));
 
   mode = ChapterMode::Normal;
   Reopen();
+  EXPECT_FALSE(IsShown("HeldKeyBadge.goBadge"));
   bot.Touch("G");
   EXPECT_TRUE(Shows("Locked. The key cannot be far."));
 }

@@ -17,7 +17,7 @@ bool CampaignLockGate::CheckCollectKey(const std::string&) const {
 }
 
 void CampaignLockGate::OnTriggerTarget() {
-  const bool hasKey = !keyId.empty() && CheckCollectKey(keyId);
+  const bool hasKey = HasKey();
   if (!_CampaignMessage) {
     if (hasKey) RemoveUnitOnMap();
   } else if (hasKey) {

@@ -8,6 +8,9 @@ class CampaignLockGate : public CampaignUnit, public IActivyMessage {
   void Accept() override { RemoveUnitOnMap(); }
   // It looks for its own key, whichever it is asked about.
   virtual bool CheckCollectKey(const std::string& keySaveId) const;
+  bool HasKey() const { return !keyId.empty() && CheckCollectKey(keyId); }
+  // The key is taken and the gate is not yet open.
+  bool IsKeyHeld() const { return HasKey() && !IsTaken(); }
 
   // That object's id. Without one the gate never opens.
   std::string keyId;
