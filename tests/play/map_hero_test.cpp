@@ -1,4 +1,5 @@
 #include "campaign/fog/fog_controller.h"
+#include "engine/dialogue/dialogue.h"
 #include "engine/draw/camera.h"
 #include "support/map_test.h"
 
@@ -81,6 +82,37 @@ TEST_F(MapHero, TheGuideLeadsFromTargetToTargetOnce) {
   EXPECT_FALSE(arrow()->IsActive());
   Reopen();
   EXPECT_FALSE(arrow()->IsActive());
+}
+
+TEST_F(MapHero, TapsThatAConversationTookNeverWalkHimHoweverQuicklyTheyCome) {
+  VisitOwn(R"(
+  grid: |
+    .......
+    a..@...
+    .......
+  objects: {a: {is: Merchant, conversation: Data/Dialogue/C1Pedlar}})");
+  bot.Touch("a");
+  ASSERT_TRUE(Dialogue::IsRunning());
+  const Vec3 start = MapBot::HeroPosition();
+  const Spot ground = Spot::InWorld(start + Vec3(2, -1, 0));
+
+  // Tapping quickly, a player makes each press before the window has shown what the release before it did.
+  // The last press comes after the release that ends the talk, but it was made on the talk.
+  Input::QueueDown(ground.Point());
+  Frames();
+  for (int line = 0; line < 2; ++line) {
+    Input::QueueUp(ground.Point());
+    Input::QueueDown(ground.Point());
+    Frames(2);
+  }
+  Input::QueueUp(ground.Point());
+  RunFor(1);
+  EXPECT_FALSE(Dialogue::IsRunning());
+  EXPECT_LT(HeroDistanceTo(start), 0.01);
+
+  Tap(ground);
+  RunFor(1);
+  EXPECT_GT(HeroDistanceTo(start), 1) << "a tap made once the talk was over";
 }
 
 }  // namespace

@@ -6,16 +6,17 @@
 #include "framework/util/extentions.h"
 
 void DragDropCardChecker::OnUpdate() {
+  // The drag began on a card, so it is the UI's press.
+  const PointerState& pointer = Input::UiPointer();
   Object& marker = _spriteRenderer->Owner();
-  const bool canDrop = Gameplay::SelectedCard() && !Ui::IsPointerOverUi();
-  if (canDrop) marker.SetPosition({Extentions::GetMouseWorldPos(Input::PointerPosition()), 0});
-  marker.SetActive(canDrop && Input::PointerHeld());
-  if (Input::PointerHeld()) return;
+  const bool canDrop = Gameplay::SelectedCard() && !Ui::IsOverUi(pointer.position);
+  if (canDrop) marker.SetPosition({Extentions::GetMouseWorldPos(pointer.position), 0});
+  marker.SetActive(canDrop && pointer.held);
+  if (pointer.held) return;
 
-  if (canDrop && Input::PointerReleased()) Gameplay::PlayerUsingCard(marker.Position());
+  if (canDrop && pointer.released) Gameplay::PlayerUsingCard(marker.Position());
   // Also when the drop was refused, or an overlay took the pointer: the next tap must not play the card.
-  if (Gameplay::SelectedCard() && (Input::UiPointer().released || Input::UiPointer().held))
-    Gameplay::PlayerCancelCard();
+  if (Gameplay::SelectedCard() && (pointer.released || pointer.held)) Gameplay::PlayerCancelCard();
 }
 
 void HideWhileDragging::OnLateUpdate() {

@@ -88,7 +88,7 @@ void CampaignMapUI::OnUpdate() {
     goNoticeUpgradeUnit->SetActive(CanUpgradeCard());
     goNoticeUpgradeHero->SetActive(CanUpgradeHero());
   }
-  if (Input::PointerHeld()) goGuideTap->SetActive(false);
+  if (Input::UiPointer().held) goGuideTap->SetActive(false);
 }
 
 void CampaignMapUI::UpdateLocks() {

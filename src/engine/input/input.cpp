@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <set>
@@ -16,6 +17,12 @@ struct KeyEvent {
 
 struct WheelEvent {
   float notches;
+};
+
+// A finger's event, and whether a shield stood when it came: what the player saw then decides whose it is.
+struct TouchEvent {
+  Touch touch;
+  bool shielded = false;
 };
 
 class Devices {
@@ -35,7 +42,7 @@ class Devices {
     idlePointer.position = pointer.position;
   }
 
-  std::deque<std::variant<Touch, KeyEvent, WheelEvent>> queue;
+  std::deque<std::variant<TouchEvent, KeyEvent, WheelEvent>> queue;
   PointerState pointer, idlePointer;
   std::vector<Touch> touches;
   std::set<Key> keysHeld, keysPressed;
@@ -44,9 +51,10 @@ class Devices {
 
  private:
   // Each returns false when the event has to wait for the next frame.
-  bool Apply(const Touch& event) {
+  bool Apply(const TouchEvent& queued) {
+    const Touch& event = queued.touch;
     const auto touch = std::ranges::find(touches, event.id, &Touch::id);
-    if (touch == touches.end()) return ApplyUntouched(event);
+    if (touch == touches.end()) return ApplyUntouched(queued);
     // A press and a release are each seen where they happened.
     if (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended) return false;
 
@@ -62,13 +70,17 @@ class Devices {
     return true;
   }
 
-  bool ApplyUntouched(const Touch& event) {
+  bool ApplyUntouched(const TouchEvent& queued) {
+    const Touch& event = queued.touch;
     if (pointer.released) return false;
     const bool begins = event.phase == TouchPhase::Began;
     if (touches.empty()) {
       pointer.position = event.position;
       pointer.pressed = pointer.held = begins;
       if (begins) primary_ = event.id;
+      // A press made on a shield that has gone by the time it is seen, such as a conversation that the
+      // tap before closed, is still the shield's.
+      swallowed |= begins && queued.shielded;
     }
     if (begins) touches.push_back(event);
     return true;
@@ -116,11 +128,22 @@ void SetSwallowed(const Entity& owner, bool swallowed) {
   State().swallowed = true;
 }
 
-void QueueDown(Vec2 position, int64_t finger) { State().queue.push_back(Touch{finger, TouchPhase::Began, position}); }
-void QueueMove(Vec2 position, int64_t finger) { State().queue.push_back(Touch{finger, TouchPhase::Moved, position}); }
-void QueueUp(Vec2 position, int64_t finger) { State().queue.push_back(Touch{finger, TouchPhase::Ended, position}); }
+void QueueDown(Vec2 position, int64_t finger) {
+  Devices& devices = State();
+  const bool shielded =
+      std::ranges::any_of(devices.swallowers, [](const auto& owner) { return static_cast<bool>(owner); });
+  devices.queue.push_back(TouchEvent{{finger, TouchPhase::Began, position}, shielded});
+}
+void QueueMove(Vec2 position, int64_t finger) {
+  State().queue.push_back(TouchEvent{{finger, TouchPhase::Moved, position}});
+}
+void QueueUp(Vec2 position, int64_t finger) {
+  State().queue.push_back(TouchEvent{{finger, TouchPhase::Ended, position}});
+}
 void QueueWheel(float notches) { State().queue.push_back(WheelEvent{notches}); }
 void QueueKey(Key key, bool down) { State().queue.push_back(KeyEvent{key, down}); }
+
+void SwallowPress() { State().swallowed = true; }
 
 void BeginFrame() { State().BeginFrame(); }
 

@@ -46,9 +46,12 @@ const std::vector<Touch>& Touches();
 bool KeyPressed(Key key);
 bool KeyHeld(Key key);
 
-// While any owner swallows the pointer, and to the end of a press that one saw, only the UI hears of
-// it: the calls above report no press, touch or wheel. Content asks for this with a PointerShield.
+// While any owner swallows the pointer, and to the end of a press that one saw or that was made while one
+// stood, only the UI hears of it: the calls above report no press, touch or wheel. Content asks for this
+// with a PointerShield.
 void SetSwallowed(const Entity& owner, bool swallowed);
+// The press under way is the UI's: to its end, the calls above report none of it.
+void SwallowPress();
 // The pointer whether or not it is swallowed.
 const PointerState& UiPointer();
 

@@ -144,7 +144,10 @@ void Ui::DispatchPointer() {
     const auto views = LiveFromHereUp<ScrollView>(hit.Get());
     if (!views.empty()) views.front()->TurnWheel(pointer.wheel);
   }
-  if (pointer.pressed && hit) press.emplace(*hit, pointer.position);
+  if (pointer.pressed && hit) {
+    press.emplace(*hit, pointer.position);
+    Input::SwallowPress();
+  }
   if (!press) return;
   press->Follow(hit.Get(), pointer.position);
   if (pointer.released) std::exchange(press, std::nullopt)->End();

@@ -60,7 +60,8 @@ std::vector<Ref<Object>> HitTestAll(Vec2 screenPoint);
 bool IsOverUi(Vec2 screenPoint);
 bool IsPointerOverUi();
 
-// For the loop: turns this frame's input into presses, clicks and scrolling.
+// For the loop: turns this frame's input into presses, clicks and scrolling. A press that lands on the UI
+// is the UI's to its end, and the game's own reading of Input sees none of it.
 void DispatchPointer();
 
 }  // namespace Ui

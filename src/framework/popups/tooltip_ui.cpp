@@ -23,7 +23,8 @@ void TooltipUI::OnCreate() {
 }
 
 void TooltipUI::OnUpdate() {
-  if (Input::PointerPressed()) lastMousePos = {Input::PointerPosition(), 0};
+  // A tooltip opens where the player last pressed, which is mostly on the UI.
+  if (Input::UiPointer().pressed) lastMousePos = {Input::UiPointer().position, 0};
 }
 
 void TooltipUI::Open(const std::string& content, const std::string& title, bool isBelow, TooltipType type) {

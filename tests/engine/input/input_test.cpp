@@ -56,15 +56,22 @@ TEST_F(InputTest, AKeyIsPressedOnceHoweverShortOrLong) {
   EXPECT_FALSE(Input::KeyPressed(Key::A));
 }
 
-TEST_F(InputTest, AShieldHidesThePressThatRemovesItToTheEnd) {
-  Object& ad = Spawn("{Canvas: {}, PointerShield: {}}");
+TEST_F(InputTest, AShieldHidesThePressThatRemovesItAndOneMadeBeforeItWentToTheirEnds) {
+  Object& talk = Spawn("{Canvas: {}, PointerShield: {}}");
   Input::QueueDown({5, 5});
   Frames();
   EXPECT_EQ(PointerFlags(), "");
   EXPECT_TRUE(Input::UiPointer().pressed);
 
-  ad.Destroy();
-  Frames(2);
+  // The release ends the talk; the next press was made while it was still there.
+  Input::QueueUp({5, 5});
+  Input::QueueDown({5, 5});
+  talk.Destroy();
+  for (int frame = 0; frame < 3; ++frame) {
+    Frames();
+    EXPECT_EQ(PointerFlags(), "") << frame;
+  }
+  EXPECT_TRUE(Input::UiPointer().held);
   Input::QueueUp({5, 5});
   Frames();
   EXPECT_EQ(PointerFlags(), "");

@@ -134,6 +134,24 @@ TEST_F(UiPointerTest, TheTapThatClosesAPopupIsStillOverTheUi) {
   EXPECT_FALSE(Ui::IsPointerOverUi());
 }
 
+TEST_F(UiPointerTest, APressOnTheUiIsNoneOfTheGamesEvenWhereItEnds) {
+  const auto gameSees = [] {
+    return fmt::format("{}{}{}", Input::PointerPressed() ? "P" : "", Input::PointerHeld() ? "H" : "",
+                       Input::PointerReleased() ? "R" : "");
+  };
+  Show("{name: B, Rect: {size: [100, 100]}, Button: {}}");
+  std::vector<std::string> seen;
+  for (const Vec2 point : {kMiddle, kCorner}) {
+    Down(point);
+    seen.push_back(gameSees());
+    Move(point + Vec2(200, 0));
+    seen.push_back(gameSees());
+    Up(point + Vec2(200, 0));
+    seen.push_back(gameSees());
+  }
+  EXPECT_THAT(seen, ElementsAre("", "", "", "PH", "H", "R"));
+}
+
 TEST_F(UiPointerTest, ADragScrollsGlidesAndIsNoClick) {
   const Ref<ScrollView> list = ShowList();
   const Vec3& offset = list->content->Owner().localPosition;
