@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/tween.h"
+#include "engine/audio/speaker.h"
 #include "engine/content/scenes.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/per_run.h"
@@ -79,6 +80,12 @@ void Engine::AdvanceScenes() {
 void Engine::Suspend() {
   App::OnSuspend()();
   Prefs::Commit();
+}
+
+void Engine::SetShown(bool shown) {
+  if (std::exchange(isShown_, shown) == shown) return;
+  Time::SetOutOfSight(!shown);
+  Speaker::Get().SetPaused(!shown);
 }
 
 bool Engine::Quit() {

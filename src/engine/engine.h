@@ -19,6 +19,9 @@ class Engine {
 
   // The game has gone to the background.
   void Suspend();
+  // Whether the window can be seen. While it cannot, game time stands still, as on a phone whose game is
+  // in the background, and the sound waits; real time goes on. It goes on from where it stood.
+  void SetShown(bool shown);
   // Ends the game in order. False when progress could not be saved. The destructor does it otherwise.
   bool Quit();
 
@@ -31,4 +34,5 @@ class Engine {
     ~RunScope();
   } scope_;
   bool hasQuit_ = false;
+  bool isShown_ = true;
 };

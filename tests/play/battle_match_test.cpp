@@ -140,6 +140,35 @@ TEST_F(Match, WavesKeepTheirTimesAndStopAtTheFinish) {
   EXPECT_EQ(Logged("Number unit out of max :"), 1);
 }
 
+TEST_F(Match, AHiddenWindowHoldsTheBattleWhichGoesOnWhenItShows) {
+  FightOwnLevel(R"(modeType: Defense_Time, totalTime: 6, spawnDatas: [
+      {unitCardId: M_CACTUS, startSpawnTime: 1, groupUnitNumber: 3}])");
+  RunFor(3);
+  ASSERT_FALSE(Theirs().empty());
+  const float clock = Time::SinceSceneLoad();
+  const Json shown = Get("DefenseClockUI.tmpTime")["text"];
+  const Vec3 enemy = Theirs().front()->Position();
+
+  SetWindowShown(false);
+  RunFor(60);
+  EXPECT_FALSE(IsOver());
+  EXPECT_EQ(Time::SinceSceneLoad(), clock);
+  EXPECT_EQ(Get("DefenseClockUI.tmpTime")["text"], shown);
+  EXPECT_EQ(Theirs().front()->Position(), enemy);
+
+  SetWindowShown(true);
+  RunFor(1);
+  EXPECT_NEAR(Time::SinceSceneLoad(), clock + 1, 0.05);
+  EXPECT_NE(Theirs().front()->Position(), enemy);
+  ASSERT_TRUE(WaitUntil(IsOver, 4));
+  // The result waits a real second, which passes out of sight too; it comes in once it can be seen.
+  SetWindowShown(false);
+  RunFor(1.1);
+  EXPECT_TRUE(Get("GameResultUI.goMain")["active"]);
+  SetWindowShown(true);
+  EXPECT_TRUE(WaitForText("Victory", 0.5));
+}
+
 TEST_F(Match, TheBossRoarsOnceThrowingTroopsBackAndCallingItsWave) {
   FightOwnLevel(R"(bossSpawnData: {bossId: M_MINOTAUR, moveType: Moving},
                    BossRoarSpawnData: {unitCardId: M_CACTUS, groupUnitNumber: 2, startSpawnTime: 0})");

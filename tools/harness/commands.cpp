@@ -101,6 +101,9 @@ bool Act(Harness& game, const std::string& name, Arguments& args) {
     game.Load(args.Rest());
   } else if (name == "clock") {
     game.SetClock(ParseUtc(args.Rest()));
+  } else if (name == "hide" || name == "show") {
+    args.End();
+    game.SetWindowShown(name == "show");
   } else if (name == "shot") {
     game.Shot(args.Rest());
   } else {
@@ -119,7 +122,7 @@ Json Answer(Harness& game, Arguments args) {
   if (Act(game, name, args)) return nullptr;
   throw std::runtime_error(fmt::format(
       "unknown command '{}'; the valid ones are wait, tap, down, move, up, drag, wheel, key, get, all, set, texts, "
-      "scene, load, clock, errors, shot",
+      "scene, load, clock, hide, show, errors, shot",
       name));
 }
 

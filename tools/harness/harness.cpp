@@ -163,6 +163,11 @@ void Harness::Load(const std::string& scene) {
 
 void Harness::SetClock(UtcTime now) { Time::SetUtc(now); }
 
+void Harness::SetWindowShown(bool shown) {
+  RequireRunning();
+  engine_->SetShown(shown);
+}
+
 std::vector<std::string> Harness::CaughtErrors() const {
   std::vector<std::string> errors = earlierErrors_;
   if (engine_) std::ranges::copy(Errors::Caught(), std::back_inserter(errors));

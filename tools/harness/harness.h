@@ -62,6 +62,8 @@ class Harness {
   // A direct load, past any transition.
   void Load(const std::string& scene);
   void SetClock(UtcTime now);
+  // As the window does when it is minimised or hidden, and when it shows again.
+  void SetWindowShown(bool shown);
   // The exceptions that the game has caught so far, earlier runs included.
   std::vector<std::string> CaughtErrors() const;
   void Shot(const std::string& pngFile) const;

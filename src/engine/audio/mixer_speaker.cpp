@@ -45,7 +45,10 @@ class MixerSpeaker : public Speaker {
 
   Voice Play(const AudioClip& clip, float volume, bool loop) override {
     const int repeats = loop ? -1 : 0;
-    return clip.IsMusic() ? PlayMusic(clip, ToMixer(volume), repeats) : PlayEffect(clip, ToMixer(volume), repeats);
+    if (!clip.IsMusic()) return paused_ ? Voice::None : PlayEffect(clip, ToMixer(volume), repeats);
+    const Voice tune = PlayMusic(clip, ToMixer(volume), repeats);
+    if (paused_) Mix_PauseMusic();
+    return tune;
   }
 
   void SetVolume(Voice voice, float volume) override {
@@ -58,6 +61,17 @@ class MixerSpeaker : public Speaker {
     if (voice == Voice::None) return;
     if (voice == music_) Mix_HaltMusic();
     if (const auto channel = ChannelOf(voice)) Mix_FadeOutChannel(*channel, kFadeMilliseconds);
+  }
+
+  void SetPaused(bool paused) override {
+    paused_ = paused;
+    if (paused) {
+      Mix_Pause(-1);
+      Mix_PauseMusic();
+    } else {
+      Mix_Resume(-1);
+      Mix_ResumeMusic();
+    }
   }
 
  private:
@@ -118,6 +132,7 @@ class MixerSpeaker : public Speaker {
   std::array<Channel, kChannels> channels_;
   Voice music_{};
   uint64_t voices_ = 0;
+  bool paused_ = false;
   // Only the audio thread touches it.
   Limiter limiter_;
 };

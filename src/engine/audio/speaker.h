@@ -21,4 +21,6 @@ class Speaker {
   virtual Voice Play(const AudioClip&, float /*volume*/, bool /*loop*/) { return Voice::None; }
   virtual void SetVolume(Voice, float) {}
   virtual void Stop(Voice) {}
+  // While paused, what plays waits, and no new effect starts.
+  virtual void SetPaused(bool) {}
 };

@@ -17,7 +17,7 @@ struct Clocks {
   UtcTime utcWhenSet{};
   double realWhenUtcSet = 0;
   float scale = 1;
-  bool held = false;
+  bool held = false, outOfSight = false;
   int frameRate = 60;
   uint64_t frame = 0;
 };
@@ -47,6 +47,7 @@ void SetUtc(UtcTime now) {
 float Scale() { return State().scale; }
 void SetScale(float scale) { State().scale = scale; }
 void SetHeld(bool held) { State().held = held; }
+void SetOutOfSight(bool outOfSight) { State().outOfSight = outOfSight; }
 
 int FrameRate() { return State().frameRate; }
 void SetFrameRate(int framesPerSecond) { State().frameRate = std::max(1, framesPerSecond); }
@@ -60,7 +61,7 @@ void BeginFrame(double realSeconds) {
   ++clocks.frame;
   clocks.realDelta = realSeconds;
   clocks.real += realSeconds;
-  clocks.delta = clocks.held ? 0 : std::min(realSeconds, kLongestFrame) * clocks.scale;
+  clocks.delta = clocks.held || clocks.outOfSight ? 0 : std::min(realSeconds, kLongestFrame) * clocks.scale;
   clocks.game += clocks.delta;
   clocks.fixedDebt += clocks.delta;
 }

@@ -28,6 +28,8 @@ float Scale();
 void SetScale(float scale);
 // Stops game time without touching the scale, for as long as something outside the game has the screen.
 void SetHeld(bool held);
+// The same, for as long as the window is out of sight. Apart from SetHeld, so that neither ends the other.
+void SetOutOfSight(bool outOfSight);
 
 // The frames a second that the scene asks for.
 int FrameRate();

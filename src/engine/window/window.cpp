@@ -66,6 +66,11 @@ Cell FittingSize() {
 
 using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 
+// Minimised, or hidden by the window manager.
+bool IsOutOfSight(SDL_Window* window) {
+  return SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
 WindowHandle Open(const Window::Options& options) {
   const Cell size = options.size.value_or(FittingSize());
   // Hidden, because SDL makes the window anew for each renderer that it tries.
@@ -132,7 +137,7 @@ void Window::Run(Engine& engine) {
 }
 
 void Window::Draw() {
-  if (SDL_GetWindowFlags(parts_->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+  if (IsOutOfSight(parts_->window.get())) return;
   const auto [topLeft, size] = PortraitArea(parts_->device.Size());
   if (size != parts_->device.Size()) parts_->device.Clear(kBars);
   parts_->painter.Begin(topLeft, size);
@@ -159,10 +164,12 @@ bool Window::TakeEvents(Engine& engine) {
     if (event.type == SDL_QUIT) return false;
     if (event.type != SDL_WINDOWEVENT) {
       parts_->input.Take(event, toScreen, points);
-    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+               event.window.event == SDL_WINDOWEVENT_HIDDEN) {
       parts_->input.ReleaseAll();
       engine.Suspend();
     }
   }
+  engine.SetShown(!IsOutOfSight(parts_->window.get()));
   return !toldToEnd;
 }

@@ -143,6 +143,29 @@ TEST_F(LifecycleTest, RoutinesFollowTheirClockAndEndWithTheirOwner) {
   EXPECT_EQ(lived, 1);
 }
 
+TEST_F(LifecycleTest, GameTimeStandsStillWhileTheWindowIsOutOfSightWhateverElseHoldsIt) {
+  const auto probe = Spawn<Probe>("Probe: {}");
+  bool due = false, realDue = false;
+  probe->After(1, [&] { due = true; });
+  probe->After(Wait::RealSeconds(1), [&] { realDue = true; });
+  const double before = Time::ExactNow();
+  engine->SetShown(false);
+  // An ad that comes and goes meanwhile does not end the hold.
+  Time::SetHeld(true);
+  RunFor(2);
+  Time::SetHeld(false);
+  RunFor(2);
+  EXPECT_EQ(Time::ExactNow(), before);
+  EXPECT_FALSE(due);
+  EXPECT_TRUE(realDue);
+
+  engine->SetShown(true);
+  Frames(25);
+  EXPECT_NEAR(Time::ExactNow(), before + 0.5, 1e-6) << "no leap when it shows again";
+  RunFor(0.6);
+  EXPECT_TRUE(due);
+}
+
 TEST_F(LifecycleTest, AHeldLoadWaitsAndOnlyPersistentObjectsOutliveTheScene) {
   engine->LoadScene("One");
   const auto a = FindFirst<Probe>();
