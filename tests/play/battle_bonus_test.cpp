@@ -1,6 +1,8 @@
 #include "battle/aid/gameplay_scene.h"
 #include "battle/drops/drop_system.h"
 #include "engine/content/assets.h"
+#include "framework/popups/toast_ui.h"
+#include "harness/sight.h"
 #include "services/ads/ad_mediation.h"
 #include "support/battle_play_test.h"
 
@@ -196,6 +198,23 @@ TEST_F(Bonus, LootPaysAsItFallsAndAgainWhenTappedOrAutoCollected) {
   EXPECT_EQ(DynamicValue::Get().AutoActiveCombatCount, 5);
   EXPECT_TRUE(IsShown("CampaignMode.tfAutoOn"));
   EXPECT_GE(timesPaid([] {}), 2);
+}
+
+TEST_F(Bonus, LootTakenAsTheBattleEndsTellsItsBonusUnderTheResult) {
+  FightOwnLevel("modeType: Defense_Time, totalTime: 1");
+  Set("DropSystem.MaxPointDrop", 1);
+  ASSERT_TRUE(WaitUntil(IsOver, 3));
+  // The field lives on for the second before the result, and the player may still pick up what falls.
+  EventDispatcherExtension::PostEvent(EventID::INGAME_KILL_ENEMY, Vec3(0, 1, 0));
+  RunFor(0.5);
+  Tap(Spot::InWorld(FindFirst<ItemDrop>()->Position()));
+  ASSERT_TRUE(WaitForText("Victory", 1));
+  Ref<Text> bonus = Sight::FindText("X2 Reward !?!");
+  if (!bonus) bonus = Sight::FindText("X3 Reward !!!");
+  ASSERT_TRUE(bonus);
+  const ptrdiff_t result = Sight::LayerOf(Sight::FindText("Victory")->Owner());
+  EXPECT_LT(Sight::LayerOf(bonus->Owner()), result);
+  EXPECT_GT(Sight::LayerOf(ToastUI::Instance().Owner()), result) << "the game's own notices stay on top";
 }
 
 }  // namespace

@@ -32,14 +32,13 @@ std::optional<Vec2> PointUnderCanvas(const Object& object, const Canvas& canvas)
   return seen.Center();
 }
 
-// The world lies under every canvas.
-ptrdiff_t LayerOf(const Text& text) {
+}  // namespace
+
+ptrdiff_t Sight::LayerOf(const Object& object) {
   const auto canvases = Canvas::All();
-  const auto found = std::ranges::find(canvases, text.Owner().GetInParents<Canvas>().Get());
+  const auto found = std::ranges::find(canvases, object.GetInParents<Canvas>().Get());
   return found == canvases.end() ? -1 : found - canvases.begin();
 }
-
-}  // namespace
 
 std::optional<Vec2> Sight::CenterOf(const Object& object) {
   if (object.GetInParents<Canvas>()) return Rect::ScreenBoundsOf(object).Center();
@@ -70,7 +69,7 @@ std::vector<Ref<Text>> Sight::ShownTexts() {
 Ref<Text> Sight::FindText(std::string_view words) {
   Ref<Text> topmost;
   for (const Ref<Text>& text : ShownTexts()) {
-    if (text->PlainText() == words && (!topmost || LayerOf(*text) >= LayerOf(*topmost))) topmost = text;
+    if (text->PlainText() == words && (!topmost || LayerOf(text->Owner()) >= LayerOf(topmost->Owner()))) topmost = text;
   }
   return topmost;
 }

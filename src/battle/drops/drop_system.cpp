@@ -2,6 +2,7 @@
 
 #include "data/game_data.h"
 #include "engine/animation/tween.h"
+#include "engine/content/findings.h"
 #include "engine/input/input.h"
 #include "engine/physics/trigger.h"
 #include "framework/util/extentions.h"
@@ -30,7 +31,11 @@ void DropSystem::OnKillEnemy(Vec3 pos) {
   const DropData* entry = RollItem();
   if (!entry) return;
   Log::Info("{}", ToString(entry->boxData.consumable));
-  Instantiate(*templateItem).Init(*entry, pos);
+  Instantiate(*templateItem).Init(*entry, pos, *notice);
+}
+
+void DropSystem::Check(Findings& findings) const {
+  findings.Require(templateItem && notice, Where(), "drops need a templateItem and a notice");
 }
 
 void DropSystem::OnUpdate() {

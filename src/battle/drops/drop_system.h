@@ -20,6 +20,7 @@ class DropSystem : public Component {
   void OnDisable() override { subscriptions.Clear(); }
 
   void OnKillEnemy(Vec3 pos);
+  void Check(Findings& findings) const override;
 
   // The chance of a drop is the sum of the entries' points over this.
   int MaxPointDrop = 100;
@@ -27,7 +28,9 @@ class DropSystem : public Component {
   // The share by which quantities grow with each chapter reached.
   float scaleByChapter = 0.25f;
   Ref<ItemDrop> templateItem;
+  // The field's own, which stays under the result as the field does, unlike the game's notices.
+  Ref<ToastUI> notice;
   Subscriptions subscriptions;
 
-  FIELDS(DropSystem, MaxPointDrop, itemsDropData, scaleByChapter, templateItem)
+  FIELDS(DropSystem, MaxPointDrop, itemsDropData, scaleByChapter, templateItem, notice)
 };

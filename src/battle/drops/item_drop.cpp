@@ -3,7 +3,6 @@
 #include "data/config/dynamic_value.h"
 #include "data/game_data.h"
 #include "engine/animation/tween.h"
-#include "framework/popups/toast_ui.h"
 #include "framework/util/extentions.h"
 
 namespace {
@@ -15,8 +14,9 @@ Vec3 RandomPointOfUnitDisc() {
 
 }  // namespace
 
-void ItemDrop::Init(const DropData& dropData, Vec3 pos) {
+void ItemDrop::Init(const DropData& dropData, Vec3 pos, ToastUI& notice) {
   _dropData = dropData;
+  notice_ = &notice;
   isClicked = false;
   Owner().SetPosition(pos);
   const ConsumableData* look = GameData::StaticData().ConsumableData.GetData(dropData.boxData.consumable);
@@ -46,5 +46,5 @@ void ItemDrop::Click() {
   const bool isTriple = Random::Range(0, 10) == 0;
   Grant();
   if (isTriple) Grant();
-  ToastUI::Instance().Show(isTriple ? STR_Reward_3 : STR_Reward_2, true);
+  notice_->Show(isTriple ? STR_Reward_3 : STR_Reward_2, true);
 }

@@ -3,6 +3,7 @@
 #include "data/rewards/boxes.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/draw/text.h"
+#include "framework/popups/toast_ui.h"
 
 // One entry of the drop table.
 struct DropData {
@@ -16,7 +17,8 @@ struct DropData {
 // Loot on the field. It pays as it falls, and again if it is tapped before it fades.
 class ItemDrop : public Component {
  public:
-  void Init(const DropData& dropData, Vec3 pos);
+  // Its bonus is told on `notice`.
+  void Init(const DropData& dropData, Vec3 pos, ToastUI& notice);
   // Only the first counts. One in ten pays twice.
   void Click();
 
@@ -34,6 +36,7 @@ class ItemDrop : public Component {
   Ref<Text> tmp;
   DropData _dropData;
   bool isClicked = false;
+  Ref<ToastUI> notice_;
 
   FIELDS(ItemDrop, lifeTime, iconRenderer, tmp, kInspectOnly, _dropData, isClicked)
 };

@@ -33,6 +33,19 @@ TEST_F(SceneDrawingTest, TheRightThingIsOnTop) {
   }
 }
 
+TEST_F(SceneDrawingTest, AWorldTextHoweverHighItsOrderLiesUnderEveryCanvas) {
+  Spawn("{SortingGroup: {order: 30000}, children: [{Text: {text: XX, size: 60, color: '#ff0000', order: 9}}]}");
+  const auto redPixels = [] {
+    const Screenshot shot = Screenshot::Take();
+    int red = 0;
+    for (int i = 0; i < 100 * 200; ++i) red += shot.At({i % 100, i / 100}).r > 0.5f;
+    return red;
+  };
+  ASSERT_GT(redPixels(), 100);
+  Spawn("{Canvas: {order: -1}, children: [{Rect: {stretch: Both}, Image: {color: '#000000c0'}}]}");
+  EXPECT_EQ(redPixels(), 0);
+}
+
 TEST_F(SceneDrawingTest, ADestroyedRowLeavesTheScreenInTheSameFrame) {
   Object& canvas = Spawn("{Canvas: {}, children: [{Rect: {stretch: Both}, Image: {}}]}");
   Frames();
