@@ -106,8 +106,14 @@ TEST_F(MapHero, TapsThatAConversationTookNeverWalkHimHoweverQuicklyTheyCome) {
     Frames(2);
   }
   Input::QueueUp(ground.Point());
-  RunFor(1);
+  Frames(2);
   EXPECT_FALSE(Dialogue::IsRunning());
+  // And the tap that follows a moment after, as the player's fingers run on.
+  RunFor(0.15);
+  Input::QueueDown(ground.Point());
+  Frames();
+  Input::QueueUp(ground.Point());
+  RunFor(1);
   EXPECT_LT(HeroDistanceTo(start), 0.01);
 
   Tap(ground);

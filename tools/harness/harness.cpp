@@ -96,6 +96,8 @@ void Harness::Tap(const Spot& spot) {
 void Harness::Down(const Spot& spot) {
   // One finger cannot go down twice.
   if (Input::UiPointer().held) Up();
+  // As a player does, it lets a screen that has just gone take its last taps before it taps the world.
+  if (spot.IsInWorld()) static_cast<void>(WaitUntil([] { return !Input::IsShielded(); }, 1));
   Input::QueueDown(pointer_ = spot.Point());
   Frames();
 }

@@ -22,4 +22,4 @@ Spot Spot::Reading(std::string_view words) {
 
 Spot Spot::Pixel(float x, float y) { return Spot(Vec2(x, Screen::Size().y - y)); }
 
-Spot Spot::InWorld(Vec3 position) { return Spot(Camera::Main()->WorldToScreen(position)); }
+Spot Spot::InWorld(Vec3 position) { return Spot(Camera::Main()->WorldToScreen(position), true); }

@@ -23,9 +23,12 @@ class Spot {
 
   // Screen pixels, y up.
   Vec2 Point() const { return point_; }
+  // Made with InWorld: the ground, or what stands on it.
+  bool IsInWorld() const { return isInWorld_; }
 
  private:
-  explicit Spot(Vec2 point) : point_(point) {}
+  explicit Spot(Vec2 point, bool isInWorld = false) : point_(point), isInWorld_(isInWorld) {}
 
   Vec2 point_;
+  bool isInWorld_ = false;
 };

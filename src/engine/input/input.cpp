@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <set>
 #include <variant>
 
 #include "engine/core/per_run.h"
+#include "engine/core/time.h"
 
 namespace {
+
+// A quick player's taps run on after the one that closed a conversation or a popup: they were meant for it,
+// not for the ground behind it, until the player pauses for this long. Real seconds.
+constexpr float kShieldAfterglow = 0.3f;
 
 struct KeyEvent {
   Key key;
@@ -35,6 +41,7 @@ class Devices {
     for (Touch& touch : touches) touch.phase = TouchPhase::Stationary;
 
     std::erase_if(swallowers, [](const auto& owner) { return !owner; });
+    if (!swallowers.empty()) shieldSeenAt = Time::Real();
     swallowed = !swallowers.empty() || (swallowed && pointer.held);
 
     const auto apply = [this](const auto& event) { return Apply(event); };
@@ -48,6 +55,8 @@ class Devices {
   std::set<Key> keysHeld, keysPressed;
   std::vector<Ref<const Entity>> swallowers;
   bool swallowed = false;
+  // The real time of the last frame that began under a shield, or of the last press that was the shield's.
+  float shieldSeenAt = -std::numeric_limits<float>::infinity();
 
  private:
   // Each returns false when the event has to wait for the next frame.
@@ -79,8 +88,11 @@ class Devices {
       pointer.pressed = pointer.held = begins;
       if (begins) primary_ = event.id;
       // A press made on a shield that has gone by the time it is seen, such as a conversation that the
-      // tap before closed, is still the shield's.
-      swallowed |= begins && queued.shielded;
+      // tap before closed, is still the shield's; and so are the taps that run on from it without a pause.
+      if (begins && queued.shielded) {
+        swallowed = true;
+        shieldSeenAt = Time::Real();
+      }
     }
     if (begins) touches.push_back(event);
     return true;
@@ -128,11 +140,14 @@ void SetSwallowed(const Entity& owner, bool swallowed) {
   State().swallowed = true;
 }
 
+bool IsShielded() {
+  const Devices& devices = State();
+  return std::ranges::any_of(devices.swallowers, [](const auto& owner) { return static_cast<bool>(owner); }) ||
+         Time::Real() - devices.shieldSeenAt < kShieldAfterglow;
+}
+
 void QueueDown(Vec2 position, int64_t finger) {
-  Devices& devices = State();
-  const bool shielded =
-      std::ranges::any_of(devices.swallowers, [](const auto& owner) { return static_cast<bool>(owner); });
-  devices.queue.push_back(TouchEvent{{finger, TouchPhase::Began, position}, shielded});
+  State().queue.push_back(TouchEvent{{finger, TouchPhase::Began, position}, IsShielded()});
 }
 void QueueMove(Vec2 position, int64_t finger) {
   State().queue.push_back(TouchEvent{{finger, TouchPhase::Moved, position}});

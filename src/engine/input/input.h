@@ -47,13 +47,15 @@ bool KeyPressed(Key key);
 bool KeyHeld(Key key);
 
 // While any owner swallows the pointer, and to the end of a press that one saw or that was made while one
-// stood, only the UI hears of it: the calls above report no press, touch or wheel. Content asks for this
-// with a PointerShield.
+// stood or a moment after it went, only the UI hears of it: the calls above report no press, touch or wheel. Content
+// asks for this with a PointerShield.
 void SetSwallowed(const Entity& owner, bool swallowed);
 // The press under way is the UI's: to its end, the calls above report none of it.
 void SwallowPress();
 // The pointer whether or not it is swallowed.
 const PointerState& UiPointer();
+// Whether a press made now would be the UI's alone.
+bool IsShielded();
 
 // For the window and the harness. Events take effect at the start of the next frame; a down and an up
 // of one finger or key never share a frame, so the game sees even the shortest tap.

@@ -56,7 +56,7 @@ TEST_F(InputTest, AKeyIsPressedOnceHoweverShortOrLong) {
   EXPECT_FALSE(Input::KeyPressed(Key::A));
 }
 
-TEST_F(InputTest, AShieldHidesThePressThatRemovesItAndOneMadeBeforeItWentToTheirEnds) {
+TEST_F(InputTest, AShieldHidesThePressThatRemovesItAndThoseMadeBeforeOrJustAfterItWentToTheirEnds) {
   Object& talk = Spawn("{Canvas: {}, PointerShield: {}}");
   Input::QueueDown({5, 5});
   Frames();
@@ -75,6 +75,17 @@ TEST_F(InputTest, AShieldHidesThePressThatRemovesItAndOneMadeBeforeItWentToTheir
   Input::QueueUp({5, 5});
   Frames();
   EXPECT_EQ(PointerFlags(), "");
+
+  // A quick player's next taps, each a moment after the one before, were meant for the talk too.
+  for (int tap = 0; tap < 3; ++tap) {
+    RunFor(0.2);
+    Input::QueueDown({5, 5});
+    Frames();
+    EXPECT_EQ(PointerFlags(), "") << tap;
+    Input::QueueUp({5, 5});
+    Frames();
+  }
+  RunFor(0.3);
 
   Input::QueueDown({5, 5});
   Frames();
