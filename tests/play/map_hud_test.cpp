@@ -1,5 +1,6 @@
 #include "campaign/fights/campaign_monster.h"
 #include "campaign/hud/chapter_reward_panel_ui.h"
+#include "data/save/game_saver.h"
 #include "engine/words/words.h"
 #include "framework/tutorial/tutorial_focus.h"
 #include "support/lobby_test.h"
@@ -106,15 +107,30 @@ TEST_F(MapHudTest, ANewPlayerWhomTheLobbySendsBackIsToldWhy) {
   EXPECT_TRUE(Shows(Words::Translate("HUD_HOME_CLOSED")));
 }
 
-TEST_F(MapHudTest, ClosingTheGameDuringAnUnlockKeepsItsGift) {
+TEST_F(MapHudTest, AnUnlocksGiftIsPaidAsItIsAnnouncedAndOnce) {
   EnterMap([] { CountKills(GameConfig::Instance().UnlockCardManager - 1); });
   EmptyPurse();
   ReturnFromBeating();
   RunFor(1);
-  ASSERT_EQ(Count(WOODS), 0);
+  EXPECT_EQ(Count(WOODS), 5);
   EnterMap();
   RunFor(5);
   EXPECT_EQ(Count(WOODS), 5);
+}
+
+// The saver may write the unlock's mark in any frame after it is set, and the popup plays for seconds.
+TEST_F(MapHudTest, AKillWhileAnUnlockIsAnnouncedKeepsItsGift) {
+  EnterMap([] { CountKills(GameConfig::Instance().UnlockCardManager - 1); });
+  EmptyPurse();
+  ReturnFromBeating();
+  RunFor(2);
+  ASSERT_TRUE(Profile().HasShowUnlockCard());
+  GameSaver::ForceSave();
+  Kill();
+  EnterMap();
+  RunFor(5);
+  EXPECT_EQ(Count(WOODS), 5);
+  EXPECT_EQ(Count(MEDAL), 500);
 }
 
 TEST_F(MapHudTest, TheUpgradeTutorialIsFinishedWithItsGiftAlone) {

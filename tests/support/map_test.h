@@ -43,17 +43,9 @@ class MapTest : public PlayTest {
     Revisit();
   }
 
-  // Ends the game as a kill does, wherever it is: the disk keeps what the saver wrote last, and nothing of
-  // what quitting would save. Then comes back as Reopen does.
+  // Kills the game as PlayTest::Kill does, then comes back as Reopen does.
   void KillAndReopen() {
-    const std::string file = options.dataDir + "/prefs.db";
-    const PrefsFile::Values saved = PrefsFile(file).Read();
-    Quit();
-    PrefsFile::Keys keys;
-    for (const PrefsFile::Values& values : {saved, PrefsFile(file).Read()}) {
-      for (const auto& entry : values) keys.insert(entry.first);
-    }
-    PrefsFile(file).Write(saved, keys);
+    Kill();
     Revisit();
   }
 

@@ -35,6 +35,19 @@ class PlayTest : public testing::Test, private ScratchFolder, public Harness {
     Frames(2);
   }
 
+  // Ends the game as a kill does, wherever it is: the disk keeps what the saver wrote last, and nothing of
+  // what quitting would save.
+  void Kill() {
+    const std::string file = options.dataDir + "/prefs.db";
+    const PrefsFile::Values saved = PrefsFile(file).Read();
+    Quit();
+    PrefsFile::Keys keys;
+    for (const PrefsFile::Values& values : {saved, PrefsFile(file).Read()}) {
+      for (const auto& entry : values) keys.insert(entry.first);
+    }
+    PrefsFile(file).Write(saved, keys);
+  }
+
   // A row of the saved game, written while the game is closed.
   void WritePref(const std::string& key, const PrefsFile::Value& value) {
     PrefsFile(options.dataDir + "/prefs.db").Write({{key, value}}, {key});

@@ -8,7 +8,7 @@
 
 namespace {
 
-// A level's reward waits for its bar to fill, and a tutorial's gift for its popup.
+// A level's reward waits for its bar to fill; an unlock's gift comes with its mark, which is its only cause.
 constexpr float kLongestGiftDelay = 5;
 
 // "GOLD +5 GEM +1 ": the counts that have moved in the direction of `sign`.

@@ -72,10 +72,7 @@ void CampaignMapUI::OnEnable() {
   subscriptions.Add(EventID::CAMPAIGN_PASS_CHAPTER, {this, &CampaignMapUI::OnPassChapter});
 }
 
-void CampaignMapUI::OnDisable() {
-  subscriptions.Clear();
-  PayGift();
-}
+void CampaignMapUI::OnDisable() { subscriptions.Clear(); }
 
 void CampaignMapUI::OnStart() {
   clockTimer = ClockTimer(Time::Now(), kNoticeSeconds);
@@ -119,13 +116,11 @@ void CampaignMapUI::AnnounceUnlock() {
   }
 }
 
-void CampaignMapUI::PayGift() { UserDataHelper::AddMultiReward(std::exchange(owedGift, {})); }
-
 void CampaignMapUI::TeachAfterPopup(TutorialType tutorial, const std::vector<ConsumableBoxData>& gift) {
   if (GameConfig::Instance().IsTesting) return;
-  owedGift.insert(owedGift.end(), gift.begin(), gift.end());
+  // Paid with the unlock's mark, in one moment: a save between the two would keep the mark and lose the gift.
+  UserDataHelper::AddMultiReward(gift);
   After(kUnlockSeconds, [this, tutorial] {
-    PayGift();
     // The tutorial has a pointing hand of its own.
     if (TutorialController::Instance().Begin(tutorial)) goGuideTap->SetActive(false);
   });

@@ -27,7 +27,6 @@ class CampaignMapUI : public Component {
   void UpdateLocks();
   void AnnounceUnlock();
   void TeachAfterPopup(TutorialType tutorial, const std::vector<ConsumableBoxData>& gift);
-  void PayGift();
   void OnPassChapter() { ChapterCompletePanel->SetActive(true); }
 
   Ref<Button> btnOpenDeck, btnOpenHero, btnOpenShop, btnBack;
@@ -38,8 +37,6 @@ class CampaignMapUI : public Component {
   Ref<Object> goGuideTap;
   ClockTimer clockTimer;
   Subscriptions subscriptions;
-  // Owed since an unlock was announced. That happens only once, so leaving early pays it too.
-  std::vector<ConsumableBoxData> owedGift;
 
   FIELDS(CampaignMapUI, btnOpenDeck, btnOpenHero, btnOpenShop, btnBack, goLockDeck, goLockHero, goLockShop,
          goNoticeUpgradeUnit, goNoticeUpgradeHero, ChapterCompletePanel, goGuideTap)
