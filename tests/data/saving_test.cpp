@@ -240,6 +240,22 @@ TEST_F(Saving, GapsAndAbsurdNumbersAreMadePlayable) {
   EXPECT_EQ(std::pair(card.star, card.level), std::pair(5, 1));
 }
 
+// A floor is fought only once the chest below it is claimed, so at most one chest ever waits.
+TEST_F(Saving, TowerFloorsOutOfStepWithTheirChestsAreReadAsOneChestWaitingAtMost) {
+  struct Case {
+    const char* beaten;
+    int claimed, beatenRead;
+  };
+  for (const auto& [beaten, claimed, beatenRead] :
+       {Case{"4", 4, 4}, {"5", 4, 5}, {"2147483647", 4, 5}, {"9", 0, 1}, {"-2147483648", 4, 4}, {"1", 4, 4}}) {
+    SCOPED_TRACE(beaten);
+    RestartWith({{"userprofile",
+                  fmt::format(R"({{"LegendTowerLevel": {}, "LegendTowerLevelCollected": {}}})", beaten, claimed)}});
+    EXPECT_EQ(Records().BOProfile.LegendTowerLevel(), beatenRead);
+    EXPECT_EQ(Records().BOProfile.LegendTowerCollectedLevel(), claimed);
+  }
+}
+
 TEST_F(Saving, ACardThatTheTableLacksStaysSavedButOutOfPlay) {
   for (const int64_t id : {101, 102, 105, 106, 107, 777}) {
     Records().BOMilitaryCollection.CollectCard(id, 2);

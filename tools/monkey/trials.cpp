@@ -15,7 +15,9 @@ void MakeWellOff(int chapter) {
   UserData& user = GameData::UserData();
   user.BOCampaignProgress.SetPassChapter(chapter - 1, ChapterMode::Easy);
   user.BOCampaignProgress.SetPassChapter(chapter / 2, ChapterMode::Normal);
+  // Floors won, and the last one's chest waiting, as a player leaves them.
   user.BOProfile.CompleteLegendTowerLevel(chapter);
+  user.BOProfile.ClaimRewardLegendTowerLevel(chapter - 1);
   user.BOUserArena.CollectArena({"arena", 1, 1, {{GOLD, 50}}, {{KEY_CHALLENGE, 1}}});
   for (int kill = 0; kill < 10 * chapter; ++kill) user.BOProfile.OnKillMonster();
   for (const ConsumableType type : {GOLD, GEM, WOODS, STONE, MEDAL}) user.BOConsumable.Add(type, 20'000 * chapter);
