@@ -261,10 +261,13 @@ bool KillTrial(const Setup& setup, int kills) {
     const bool wasKilled = waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     close(journal[0]);
 
-    // Every moment but the last was saved in full.
+    // Every moment but the last was saved in full. The game comes back on a clock that went on past the kill, as
+    // a player's does, so that what the killed game stamped is not in the future.
     const std::optional<Won> won = TakeNotes(notes);
     std::string fault;
-    const uint64_t saved = SavedDigest(options, [&](uint64_t digest) {
+    RunOptions later = options;
+    later.now += std::chrono::hours(1);
+    const uint64_t saved = SavedDigest(later, [&](uint64_t digest) {
       if (!won || (digest != moments.back() && digest != moments.end()[-2])) return;
       const auto savedAt = digest == moments.back() ? moments.end() - 1 : moments.end() - 2;
       const auto wonAt = std::ranges::find(moments, won->moment);
