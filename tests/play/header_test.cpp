@@ -1,3 +1,4 @@
+#include "data/save/game_saver.h"
 #include "lobby/header/user_panel.h"
 #include "support/lobby_test.h"
 
@@ -90,12 +91,23 @@ TEST_F(Header, TheBarCopesWithAnyFrameTime) {
   GainLevels(1);
   Time::SetScale(0);
   Frames(5);
-  ExpectPaidFor(0);
+  EXPECT_FALSE(ShowsPopup());
 
   Time::SetScale(100);
   Frames(2);
+  EXPECT_TRUE(ShowsPopup());
   ExpectPaidFor(1);
   EXPECT_NEAR(Get("UserPanel.imgExp")["fill"].get<double>(), 0.5, 0.02);
+}
+
+TEST_F(Header, ALevelIsPaidWithItsExperienceSoThatAKillWhileTheBarFillsKeepsIt) {
+  GainLevels(2);
+  GameSaver::ForceSave();
+  Kill();
+  StartAt("HomeScene");
+  RunFor(1);
+  ExpectPaidFor(2);
+  EXPECT_FALSE(ShowsPopup());
 }
 
 TEST_F(Header, CountersFollowTheWalletAndShowALimit) {

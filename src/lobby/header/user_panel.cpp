@@ -22,11 +22,7 @@ void UserPanel::OnCreate() { _lastLevel = GameData::UserData().BOProfile.GetCurr
 
 void UserPanel::OnEnable() { subscriptions.Add(EventID::USER_COLLECT_EXP, {this, &UserPanel::OnCollectExp}); }
 
-void UserPanel::OnDisable() {
-  subscriptions.Clear();
-  // No later header will owe these.
-  while (_fillRemain > 0) PayOneLevel();
-}
+void UserPanel::OnDisable() { subscriptions.Clear(); }
 
 void UserPanel::UpdateUI(bool isFirst) {
   int gathered = 0;
@@ -39,6 +35,8 @@ void UserPanel::UpdateUI(bool isFirst) {
     const int gained = _expectLevel - std::exchange(_lastLevel, _expectLevel);
     _fillCount = _fillRemain > 0 ? _fillCount + gained : gained;
     _fillRemain += gained;
+    // Paid with the experience, in one moment: a save while the bars fill would keep the level and lose its reward.
+    for (int level = 0; level < gained; ++level) PayOneLevel();
   }
   tmpLevel->SetText(std::to_string(_expectLevel));
 }
@@ -56,8 +54,7 @@ void UserPanel::OnUpdate() {
 
 void UserPanel::FinishBar() {
   _curFillValue = 0;
-  PayOneLevel();
-  if (_fillRemain > 0) return;
+  if (--_fillRemain > 0) return;
   const GameConfig& config = GameConfig::Instance();
   ConsumableBoxData total = config.LevelupReward.value();
   total.quantity *= _fillCount;
@@ -65,7 +62,6 @@ void UserPanel::FinishBar() {
 }
 
 void UserPanel::PayOneLevel() {
-  --_fillRemain;
   const GameConfig& config = GameConfig::Instance();
   BOUserConsumable& wallet = GameData::UserData().BOConsumable;
   wallet.Add(config.LevelupReward.value());

@@ -4,8 +4,8 @@
 #include "engine/ui/image.h"
 #include "framework/events/event_dispatcher.h"
 
-// The player's level and experience bar. It also PAYS for level-ups, one for each time the bar fills,
-// so it must be in every scene where experience is gained.
+// The player's level and experience bar. It also PAYS for level-ups, as the experience arrives, and then
+// fills the bar once for each, so it must be in every scene where experience is gained.
 class UserPanel : public Component {
  public:
   static constexpr char STR_LevelupReward[] = "LevelupReward";
@@ -30,7 +30,7 @@ class UserPanel : public Component {
   float _curFillValue = 0;
   int _lastLevel = 1;
   int _expectLevel = 1;
-  // The levels that the next popup will announce, and how many of them are still unpaid.
+  // The levels that the next popup will announce, and how many bars are still to fill before it.
   int _fillCount = 0;
   int _fillRemain = 0;
   Subscriptions subscriptions;
