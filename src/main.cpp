@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kCannotStartVi = "Không khởi động được Mistmarch. Lý do được ghi bằng tiếng Anh ở trên.";
+constexpr const char* kStoppedVi = "Mistmarch gặp lỗi và phải dừng lại. Lý do được ghi bằng tiếng Anh ở trên.";
 
 void Play(const RunOptions& options) {
   // Opening the window takes longest, so the content is parsed meanwhile.
@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
     Play(options);
   } catch (const std::exception& error) {
     fmt::print(stderr, "mistmarch: {}\n", error.what());
-    // The words are not loaded yet, and every start is in English: the box says in Vietnamese too what happened.
-    Desktop::ShowMessage("Mistmarch", fmt::format("{}\n\n{}", error.what(), kCannotStartVi));
+    // The words may not be loaded yet, and every start is in English: the box says in Vietnamese too what happened.
+    Desktop::ShowMessage("Mistmarch", fmt::format("{}\n\n{}", error.what(), kStoppedVi));
     return EXIT_FAILURE;
   }
 }

@@ -254,6 +254,9 @@ TEST_F(Saving, TowerFloorsOutOfStepWithTheirChestsAreReadAsOneChestWaitingAtMost
     EXPECT_EQ(Records().BOProfile.LegendTowerLevel(), beatenRead);
     EXPECT_EQ(Records().BOProfile.LegendTowerCollectedLevel(), claimed);
   }
+  // A document that lacks one of the two keeps the other as it stands.
+  RestartWith({{"userprofile", R"({"LegendTowerLevel": 9, "enemyKillCount": 3})"}});
+  EXPECT_EQ(Records().BOProfile.LegendTowerLevel(), 9);
 }
 
 TEST_F(Saving, ACardThatTheTableLacksStaysSavedButOutOfPlay) {

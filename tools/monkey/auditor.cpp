@@ -8,9 +8,6 @@
 
 namespace {
 
-// A level's reward waits for its bar to fill; an unlock's gift comes with its mark, which is its only cause.
-constexpr float kLongestGiftDelay = 5;
-
 // "GOLD +5 GEM +1 ": the counts that have moved in the direction of `sign`.
 std::string Moves(const Ledger::Counts& before, const Ledger::Counts& after, int sign) {
   std::string moves;
@@ -90,8 +87,6 @@ bool Auditor::IsGiftDue() {
   const BOProfile& profile = GameData::UserData().BOProfile;
   const int promised = profile.GetCurrentLevel() + profile.HasShowUnlockCard() + profile.HasShowUnlockShop();
   const int before = std::exchange(giftsPromised, promised);
-  if (before > 0 && promised > before) promisedAt = Time::Now();
-  // A restart sets the clock back, and pays what was owed as the game closes.
-  if (promisedAt > Time::Now()) promisedAt = Time::Delta();
-  return promisedAt > 0 && Time::Now() < promisedAt + kLongestGiftDelay;
+  // A level's reward and an unlock's gift are paid in the moment that the level or the mark rises.
+  return before > 0 && promised > before;
 }

@@ -25,5 +25,4 @@ class Auditor {
   std::set<std::string> everClaimed;
   std::set<std::string> refills;
   int giftsPromised = 0;
-  float promisedAt = 0;
 };

@@ -125,6 +125,11 @@ class Reader {
   void operator()(const char* name, auto& value) {
     if (const auto member = object_.find(name); member != object_.end()) FromJson(*member, value);
   }
+  // Whether the document gives the member a value.
+  bool Has(const char* name) const {
+    const auto member = object_.find(name);
+    return member != object_.end() && !member->is_null();
+  }
   // A number that the rules need within a range.
   void operator()(const char* name, int& value, int least, int most) {
     (*this)(name, value);

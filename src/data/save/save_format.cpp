@@ -56,9 +56,11 @@ void Members(auto& io, UserProfile& data) {
   MEMBER(LegendTowerLevelCollected, 0, kMostLevels);
   if constexpr (kIsReading<decltype(io)>) {
     // A claimed chest was won, and a floor is fought only once the chest below it is claimed: the floor won is the
-    // one claimed or the one above it, so that no more than one chest waits.
-    data.LegendTowerLevel =
-        std::clamp(data.LegendTowerLevel, data.LegendTowerLevelCollected, data.LegendTowerLevelCollected + 1);
+    // one claimed or the one above it, so that no more than one chest waits. Without both there is nothing to match.
+    if (io.Has("LegendTowerLevel") && io.Has("LegendTowerLevelCollected")) {
+      data.LegendTowerLevel =
+          std::clamp(data.LegendTowerLevel, data.LegendTowerLevelCollected, data.LegendTowerLevelCollected + 1);
+    }
   }
 }
 

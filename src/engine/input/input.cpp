@@ -12,8 +12,9 @@
 
 namespace {
 
-// A quick player's taps run on after the one that closed a conversation or a popup: they were meant for it,
-// not for the ground behind it, until the player pauses for this long. Real seconds.
+// A quick player's taps run on after the one that closed a conversation or a popup: for so long after it went,
+// they were meant for it, not for the ground behind it. Real seconds. A shield that goes by itself, unpressed,
+// leaves none.
 constexpr float kShieldAfterglow = 0.3f;
 
 struct KeyEvent {
@@ -55,8 +56,9 @@ class Devices {
   std::set<Key> keysHeld, keysPressed;
   std::vector<Ref<const Entity>> swallowers;
   bool swallowed = false;
-  // The real time of the last frame that began under a shield, or of the last press that was the shield's.
+  // The real times of the last frame that began under a shield, and of the last press seen under one.
   float shieldSeenAt = -std::numeric_limits<float>::infinity();
+  float shieldPressedAt = -std::numeric_limits<float>::infinity();
 
  private:
   // Each returns false when the event has to wait for the next frame.
@@ -88,10 +90,10 @@ class Devices {
       pointer.pressed = pointer.held = begins;
       if (begins) primary_ = event.id;
       // A press made on a shield that has gone by the time it is seen, such as a conversation that the
-      // tap before closed, is still the shield's; and so are the taps that run on from it without a pause.
+      // tap before closed, is still the shield's; and so is one made a moment after a pressed shield went.
       if (begins && queued.shielded) {
         swallowed = true;
-        shieldSeenAt = Time::Real();
+        if (!swallowers.empty()) shieldPressedAt = Time::Real();
       }
     }
     if (begins) touches.push_back(event);
@@ -143,7 +145,8 @@ void SetSwallowed(const Entity& owner, bool swallowed) {
 bool IsShielded() {
   const Devices& devices = State();
   return std::ranges::any_of(devices.swallowers, [](const auto& owner) { return static_cast<bool>(owner); }) ||
-         Time::Real() - devices.shieldSeenAt < kShieldAfterglow;
+         (Time::Real() - devices.shieldSeenAt < kShieldAfterglow &&
+          devices.shieldSeenAt - devices.shieldPressedAt < kShieldAfterglow);
 }
 
 void QueueDown(Vec2 position, int64_t finger) {

@@ -47,8 +47,8 @@ bool KeyPressed(Key key);
 bool KeyHeld(Key key);
 
 // While any owner swallows the pointer, and to the end of a press that one saw or that was made while one
-// stood or a moment after it went, only the UI hears of it: the calls above report no press, touch or wheel. Content
-// asks for this with a PointerShield.
+// stood or a moment after one that was pressed went, only the UI hears of it: the calls above report no press, touch or
+// wheel. Content asks for this with a PointerShield.
 void SetSwallowed(const Entity& owner, bool swallowed);
 // The press under way is the UI's: to its end, the calls above report none of it.
 void SwallowPress();

@@ -76,17 +76,24 @@ TEST_F(InputTest, AShieldHidesThePressThatRemovesItAndThoseMadeBeforeOrJustAfter
   Frames();
   EXPECT_EQ(PointerFlags(), "");
 
-  // A quick player's next taps, each a moment after the one before, were meant for the talk too.
-  for (int tap = 0; tap < 3; ++tap) {
-    RunFor(0.2);
-    Input::QueueDown({5, 5});
-    Frames();
-    EXPECT_EQ(PointerFlags(), "") << tap;
-    Input::QueueUp({5, 5});
-    Frames();
-  }
+  // A quick player's next tap, a moment after the talk went, was meant for it too.
+  RunFor(0.2);
+  Input::QueueDown({5, 5});
+  Frames();
+  EXPECT_EQ(PointerFlags(), "");
+  Input::QueueUp({5, 5});
   RunFor(0.3);
 
+  Input::QueueDown({5, 5});
+  Frames();
+  EXPECT_EQ(PointerFlags(), "PH");
+}
+
+TEST_F(InputTest, AShieldThatGoesUnpressedLeavesTheNextPressToTheGame) {
+  Object& cover = Spawn("{Canvas: {}, PointerShield: {}}");
+  RunFor(1);
+  cover.Destroy();
+  Frames();
   Input::QueueDown({5, 5});
   Frames();
   EXPECT_EQ(PointerFlags(), "PH");
