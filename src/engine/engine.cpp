@@ -60,6 +60,7 @@ void Engine::Frame(double realSeconds, const Action& draw) {
   Routines::ResumeAtEndOfFrame();
   Lifecycle::RemoveDoomed();
   AdvanceScenes();
+  App::OnFrameEnd()();
 }
 
 void Engine::LoadScene(const std::string& name) {

@@ -4,6 +4,7 @@
 
 #include "data/save/game_saver.h"
 #include "data/small_game.h"
+#include "engine/content/scenes.h"
 #include "engine/store/prefs_file.h"
 #include "framework/popups/alert_popup_ui.h"
 #include "support/store_lock.h"
@@ -93,6 +94,33 @@ TEST_F(Saving, AClaimAndItsRewardReachTheDiskTogether) {
   GameSaver::ForceSave();
   EXPECT_EQ(Disk().at("pack"), "taken");
   EXPECT_THAT(Disk().at("userconsumable"), testing::HasSubstr(R"("GOLD": 123)"));
+}
+
+TEST_F(Saving, WhatAFrameShowsAsEarnedReachesTheDiskAsTheFrameEnds) {
+  Spawn("GameSaver: {timeInterval: 100000}");
+  GameSaver::ForceSave();
+  const auto before = Disk();
+  Records().BOConsumable.Add(GOLD, 5);
+  RunFor(1);
+  EXPECT_EQ(Disk(), before) << "what is not shown as earned waits for the timed save";
+
+  // Two moments of one frame, and a change that is not shown but is made by then.
+  Component& host = Scenes::RunHost();
+  host.After(Wait::NextFrame(), [] {
+    Records().BOConsumable.Add(GOLD, 10);
+    Prefs::SetString("pack", "taken");
+    GameSaver::SaveAtEndOfFrame();
+  });
+  host.After(Wait::NextFrame(), [&] {
+    EXPECT_EQ(Disk(), before) << "the frame is not over";
+    Records().BOHeroAltar.LevelupAttack();
+    GameSaver::SaveAtEndOfFrame();
+  });
+  Frames(1);
+  EXPECT_EQ(Disk().at("pack"), "taken");
+  EXPECT_THAT(Disk().at("userconsumable"), HasSubstr(R"("GOLD": 15)"));
+  EXPECT_THAT(Disk().at("useraltar"), HasSubstr(R"("levelAttack": 2)"));
+  EXPECT_FALSE(GameSaver::IsSaveDue());
 }
 
 TEST_F(Saving, DocumentsKeepTheirMembersAndOrder) {

@@ -3,7 +3,6 @@
 #include "battle/units/unit_manager.h"
 #include "campaign/fights/campaign_monster.h"
 #include "data/config/game_config.h"
-#include "data/save/game_saver.h"
 #include "engine/dialogue/dialogue.h"
 #include "harness/battle_bot.h"
 #include "support/map_test.h"
@@ -19,13 +18,16 @@ class MapFights : public MapTest {
     bot.ReturnToMap();
   }
 
-  // Wins, and stays on the result for as long as the saver takes to write the win.
+  // Wins, and stays on the result a moment, with the timed save held off: the win is saved as it is shown.
   void WinAndStayOnTheResult(const std::string& mark) {
+    HoldOffTheTimedSave();
     bot.StartFight(mark);
     ASSERT_TRUE(BattleBot(*this).PlayToTheEnd());
     ASSERT_TRUE(WaitUntil([this] { return IsShown("GameResultUI.btnOK"); }));
-    RunFor(3);
+    RunFor(0.2);
   }
+
+  void HoldOffTheTimedSave() { Set("GameSaver.timeInterval", 100'000); }
 
   bool ShowsPreview() {
     return WaitUntil([this] { return IsShown("PreviewEnemyPopup.btnFight"); }, 2);
@@ -157,11 +159,11 @@ TEST_F(MapFights, AnArenaIsPaidInTheSaveThatRecordsItsWin) {
     SCOPED_TRACE(secondsOnMap);
     const int stone = Count(ConsumableType::STONE);
     const size_t arenas = Arenas();
+    HoldOffTheTimedSave();
     bot.StartFight("A");
     ASSERT_TRUE(BattleBot(*this).PlayToTheEnd());
     bot.ReturnToMap(secondsOnMap);
     EXPECT_EQ(IsShown("GameRewardPanel.btnClose"), secondsOnMap > 1.5);
-    GameSaver::ForceSave();
     KillAndReopen();
     EXPECT_EQ(Count(ConsumableType::STONE), stone + 3);
     EXPECT_EQ(Arenas(), arenas + 1);

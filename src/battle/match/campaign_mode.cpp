@@ -8,6 +8,7 @@
 #include "data/config/game_static_value.h"
 #include "data/formulas/unit_stats_helper.h"
 #include "data/game_data.h"
+#include "data/save/game_saver.h"
 #include "engine/content/scenes.h"
 #include "engine/core/app.h"
 #include "engine/words/words.h"
@@ -158,7 +159,11 @@ void CampaignMode::GameFinish(bool isWin) {
 }
 
 void CampaignMode::GrantAndAnnounce(bool isWin) {
-  if (isWin) GameData::UserData().BOConsumable.Add(LevelData_->completeReward);
+  if (isWin) {
+    GameData::UserData().BOConsumable.Add(LevelData_->completeReward);
+    // The result shows it, and a game killed on the result keeps it, with the win that waits for the map.
+    GameSaver::SaveAtEndOfFrame();
+  }
   PostEvent(EventID::INGAME_FINISH, isWin);
 }
 

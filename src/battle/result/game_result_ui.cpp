@@ -4,6 +4,7 @@
 #include "data/config/dynamic_value.h"
 #include "data/config/game_static_value.h"
 #include "data/game_data.h"
+#include "data/save/game_saver.h"
 #include "data/util/game_extentions.h"
 #include "framework/core/game_analytics.h"
 #include "framework/transition/my_transition.h"
@@ -34,7 +35,10 @@ void GameResultUI::OnFinishGame(bool isWin) {
   if (values.AutoActiveCombatCount > 0) --values.AutoActiveCombatCount;
   GameAnalytics::Report(AnalyticsEvents::kLevelEnd);
   // Before the wait, in which the player can still leave.
-  if (isWin && values.IsLegendTower) GameData::UserData().BOProfile.CompleteLegendTowerLevel(values.LegendTowerLevel);
+  if (isWin && values.IsLegendTower) {
+    GameData::UserData().BOProfile.CompleteLegendTowerLevel(values.LegendTowerLevel);
+    GameSaver::SaveAtEndOfFrame();
+  }
   After(Wait::RealSeconds(kPopupDelay), [this, isWin] { Show(isWin); });
 }
 

@@ -4,6 +4,7 @@
 #include "data/config/dynamic_value.h"
 #include "data/config/game_static_value.h"
 #include "data/game_data.h"
+#include "data/save/game_saver.h"
 #include "engine/words/words.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/popups/toast_ui.h"
@@ -47,9 +48,11 @@ void CampaignUnitCombat::CheckLastResultCombat() {
 
 void CampaignUnitCombat::OnCombatWin() {
   ResetCampaignTemp();
-  // In the frame of the credit: the disk holds the win either waiting or credited, never both or neither.
+  // In the frame of the credit, which reaches the disk as it ends: the disk holds the win either waiting or
+  // credited, never both or neither.
   GameData::UserData().BOCampaignProgress.TakePendingWin(id);
   RemoveUnitOnMap();
+  GameSaver::SaveAtEndOfFrame();
 }
 
 void CampaignUnitCombat::ResetCampaignTemp() {

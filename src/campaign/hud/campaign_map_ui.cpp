@@ -5,6 +5,7 @@
 #include "data/config/dynamic_value.h"
 #include "data/config/game_config.h"
 #include "data/rewards/user_data_helper.h"
+#include "data/save/game_saver.h"
 #include "data/util/game_util.h"
 #include "engine/input/input.h"
 #include "engine/words/words.h"
@@ -120,6 +121,7 @@ void CampaignMapUI::TeachAfterPopup(TutorialType tutorial, const std::vector<Con
   if (GameConfig::Instance().IsTesting) return;
   // Paid with the unlock's mark, in one moment: a save between the two would keep the mark and lose the gift.
   UserDataHelper::AddMultiReward(gift);
+  GameSaver::SaveAtEndOfFrame();
   After(kUnlockSeconds, [this, tutorial] {
     // The tutorial has a pointing hand of its own.
     if (TutorialController::Instance().Begin(tutorial)) goGuideTap->SetActive(false);

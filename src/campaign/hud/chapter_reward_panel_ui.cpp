@@ -4,6 +4,7 @@
 #include "data/config/string_dictionary.h"
 #include "data/game_data.h"
 #include "data/rewards/user_data_helper.h"
+#include "data/save/game_saver.h"
 #include "data/util/game_extentions.h"
 #include "engine/animation/tween.h"
 #include "engine/content/findings.h"
@@ -62,6 +63,7 @@ void ChapterRewardPanelUI::ClaimChest(int index) {
     return AlertPopupUI::Instance().Show(GameExtentions::ToLocalized(term), {});
   }
   UserDataHelper::AddMultiReward(bundle.currencies, bundle.cards);
+  GameSaver::SaveAtEndOfFrame();
 
   std::vector<AnyBox> boxes(bundle.cards.begin(), bundle.cards.end());
   boxes.insert(boxes.end(), bundle.currencies.begin(), bundle.currencies.end());

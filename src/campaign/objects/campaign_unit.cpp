@@ -3,6 +3,7 @@
 #include "campaign/hero/campaign_hero.h"
 #include "data/config/dynamic_value.h"
 #include "data/game_data.h"
+#include "data/save/game_saver.h"
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
 #include "engine/navigation/nav_obstacle.h"
@@ -37,6 +38,8 @@ bool CampaignUnit::IsTaken() const { return GameData::UserData().BOCampaignProgr
 void CampaignUnit::SaveAsTaken() const {
   GameData::UserData().BOCampaignProgress.CollectObjectInMap(DynamicValue::Get().SelectedChapterId, id,
                                                              IsPushChapterProgress());
+  // With what taking it paid and cost.
+  GameSaver::SaveAtEndOfFrame();
 }
 
 void CampaignUnit::ShrinkAway() {

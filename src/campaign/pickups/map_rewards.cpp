@@ -1,6 +1,7 @@
 #include "campaign/pickups/map_rewards.h"
 
 #include "data/game_data.h"
+#include "data/save/game_saver.h"
 #include "lobby/rewards/game_reward_panel.h"
 
 namespace {
@@ -28,6 +29,7 @@ std::vector<AnyBox> MapRewards::CardsThenCurrencies(std::span<const CardBoxData>
 
 void MapRewards::Grant(const std::vector<AnyBox>& boxes, int multiplier) {
   for (const AnyBox& any : boxes) std::visit([&](const auto& box) { GrantBox(box, multiplier); }, any);
+  GameSaver::SaveAtEndOfFrame();
 }
 
 void MapRewards::Show(const std::vector<AnyBox>& boxes) { GameRewardPanel::Instance().OpenMultiRewardItem(boxes); }

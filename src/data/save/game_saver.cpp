@@ -51,11 +51,18 @@ void GameSaver::ForceSave() {
   Instance().Heed(Prefs::Commit());
 }
 
+void GameSaver::SaveAtEndOfFrame() { Instance().isSaveDue = true; }
+
+bool GameSaver::IsSaveDue() { return Instance().isSaveDue; }
+
 void GameSaver::OnCreate() {
   lastTimeSaved = Time::Now();
   Owner().KeepAcrossScenes();
   // The engine commits once every listener has had its turn.
   App::OnSuspend().Add(this, [] { GameData::UserData().Save(); });
+  App::OnFrameEnd().Add(this, [this] {
+    if (std::exchange(isSaveDue, false)) ForceSave();
+  });
 }
 
 void GameSaver::OnStart() {

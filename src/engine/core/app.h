@@ -29,6 +29,8 @@ void SetOptions(RunOptions options);
 
 // Called when the game goes to the background and when it quits: the last moment that is sure to come.
 Signal<>& OnSuspend();
+// Called last in every frame, once its scene changes are done: what the frame did is then all there is to see.
+Signal<>& OnFrameEnd();
 
 }  // namespace App
 

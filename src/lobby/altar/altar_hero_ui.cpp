@@ -1,6 +1,7 @@
 #include "lobby/altar/altar_hero_ui.h"
 
 #include "data/formulas/unit_stats_helper.h"
+#include "data/save/game_saver.h"
 #include "data/util/game_util.h"
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
@@ -153,6 +154,7 @@ bool AltarHeroUI::Buy(int level, bool (BOHeroAltar::*raise)()) {
     return false;
   }
   (Altar().*raise)();
+  GameSaver::SaveAtEndOfFrame();
   UpgradeNotices::Succeed();
   SoundController::Instance().PlaySound(clipEnhanceSuccess);
   cheer->SetTrigger("cheer");

@@ -4,6 +4,7 @@
 #include "data/config/game_static_value.h"
 #include "data/config/string_dictionary.h"
 #include "data/game_data.h"
+#include "data/save/game_saver.h"
 #include "data/util/game_extentions.h"
 #include "framework/popups/alert_popup_ui.h"
 #include "framework/transition/my_transition.h"
@@ -43,6 +44,7 @@ void ElementArena::OnFastClear() {
 
 void ElementArena::AddReward() {
   for (const ConsumableBoxData& box : Data()->rewards) GameData::UserData().BOConsumable.Add(box);
+  GameSaver::SaveAtEndOfFrame();
 }
 
 void ElementArena::OnCreate() {

@@ -3,6 +3,7 @@
 #include "data/config/game_static_value.h"
 #include "data/formulas/unit_stats_helper.h"
 #include "data/game_data.h"
+#include "data/save/game_saver.h"
 #include "data/util/game_util.h"
 #include "engine/words/words.h"
 #include "framework/popups/ui_helper.h"
@@ -174,6 +175,7 @@ bool PreviewCardUI::Pay(const std::vector<AnyBox>& cost) const {
 }
 
 void PreviewCardUI::OnEnhanced() {
+  GameSaver::SaveAtEndOfFrame();
   InitUI(_cardId);
   UpgradeNotices::Succeed();
   cheer->SetTrigger("cheer");

@@ -2,6 +2,7 @@
 
 #include "data/game_data.h"
 #include "data/rewards/user_data_helper.h"
+#include "data/save/game_saver.h"
 #include "engine/words/words.h"
 #include "lobby/chapters/chapters.h"
 #include "lobby/rewards/game_reward_panel.h"
@@ -35,6 +36,7 @@ void ModeElement::OnFight() { Chapters::Enter(_chapterId, _mode); }
 void ModeElement::OnClaim() {
   GameData::UserData().BOCampaignProgress.CollectChallengeModeReward(_chapterId, _mode);
   UserDataHelper::AddMultiReward(rewardData);
+  GameSaver::SaveAtEndOfFrame();
   GameRewardPanel::Instance().OpenMultiRewardItem(ToBoxes(rewardData));
   LoadUI();
 }

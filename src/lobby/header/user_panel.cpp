@@ -4,6 +4,7 @@
 
 #include "data/config/game_config.h"
 #include "data/game_data.h"
+#include "data/save/game_saver.h"
 #include "engine/core/time.h"
 #include "lobby/header/levelup_reward_popup.h"
 
@@ -66,4 +67,5 @@ void UserPanel::PayOneLevel() {
   BOUserConsumable& wallet = GameData::UserData().BOConsumable;
   wallet.Add(config.LevelupReward.value());
   wallet.Add(config.TorchLightReward.value());
+  GameSaver::SaveAtEndOfFrame();
 }

@@ -3,6 +3,7 @@
 #include "data/config/game_config.h"
 #include "data/game_data.h"
 #include "data/rewards/user_data_helper.h"
+#include "data/save/game_saver.h"
 #include "engine/content/findings.h"
 
 int GameAFKManager::GetRewardLevel() const { return GameData::UserData().BOCampaignProgress.CurrChapterEasy(); }
@@ -27,6 +28,8 @@ void GameAFKManager::AddReward(int timeMinute) {
   std::vector<ConsumableBoxData> boxes;
   for (const GameAFKRewardData& row : GetRewardByTime(timeMinute * 60)) boxes.push_back(row.consumableBox);
   UserDataHelper::AddMultiReward(boxes);
+  // With the claim's new clock or the quick claim it used.
+  GameSaver::SaveAtEndOfFrame();
 }
 
 void GameAFKManager::Check(Findings& findings) const {

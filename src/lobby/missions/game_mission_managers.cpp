@@ -2,6 +2,7 @@
 
 #include "data/game_data.h"
 #include "data/rewards/user_data_helper.h"
+#include "data/save/game_saver.h"
 #include "lobby/rewards/game_reward_panel.h"
 
 namespace {
@@ -10,8 +11,10 @@ void ShowRewardUI(std::span<const ConsumableBoxData> boxCurrencies, std::span<co
   GameRewardPanel::Instance().OpenMultiRewardItem(ToBoxes(boxCurrencies, boxCards));
 }
 
+// The claim's mark is made before, in the same frame, and is saved with it.
 void GrantAndShow(const RewardData& reward) {
   UserDataHelper::AddMultiReward(reward.currencies, reward.cards);
+  GameSaver::SaveAtEndOfFrame();
   ShowRewardUI(reward.currencies, reward.cards);
 }
 

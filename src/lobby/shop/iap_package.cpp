@@ -16,7 +16,7 @@ void IapPackage::OnCompleted(const std::string& /*receipt*/) {
   GameRewardPanel::Instance().OpenMultiRewardItem(ToBoxes(rewardData.currencies, rewardData.cards));
   SavedBuy();
   CheckOnceTime();
-  GameSaver::ForceSave();
+  GameSaver::SaveAtEndOfFrame();
 }
 
 void IapPackage::CheckOnceTime() {

@@ -3,6 +3,7 @@
 #include "data/config/string_dictionary.h"
 #include "data/game_data.h"
 #include "data/rewards/user_data_helper.h"
+#include "data/save/game_saver.h"
 #include "data/util/game_extentions.h"
 #include "framework/popups/alert_popup_ui.h"
 #include "lobby/rewards/box_looks.h"
@@ -19,6 +20,7 @@ void MarketOffer::OnBuy() {
   if (!user.BOBlackMarket.Buy(_slotIndex)) return;
   user.BOConsumable.Add(_price.consumable, -_price.quantity);
   Grant();
+  GameSaver::SaveAtEndOfFrame();
   if (_OnBuySuccess) _OnBuySuccess();
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/game_data.h"
 #include "data/rewards/user_data_helper.h"
+#include "data/save/game_saver.h"
 #include "data/util/game_extentions.h"
 #include "engine/content/findings.h"
 #include "framework/events/event_dispatcher.h"
@@ -76,5 +77,6 @@ void ShopChest::OnVideoCompleted() {
   SpendVideoDraw(chestType);
   isX10 = false;
   AddReward();
+  GameSaver::SaveAtEndOfFrame();
   LoadButtonRewardState();
 }

@@ -1,6 +1,7 @@
 #include "lobby/shop/shop_gold_item.h"
 
 #include "data/game_data.h"
+#include "data/save/game_saver.h"
 #include "lobby/rewards/box_looks.h"
 #include "lobby/rewards/game_reward_panel.h"
 
@@ -35,6 +36,7 @@ void ShopFreeGoldItem::OnClickBuy() {
   GameData::UserData().BOProfile.SetIsAvailableRewardTodayLogin(false);
   UpdateText();
   AddReward();
+  GameSaver::SaveAtEndOfFrame();
   Owner().SetActive(false);
 }
 

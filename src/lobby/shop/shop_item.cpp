@@ -1,6 +1,7 @@
 #include "lobby/shop/shop_item.h"
 
 #include "data/game_data.h"
+#include "data/save/game_saver.h"
 #include "engine/content/findings.h"
 #include "framework/events/event_dispatcher.h"
 
@@ -20,4 +21,5 @@ void ShopItem::BuySuccess() {
   EventDispatcherExtension::PostEvent(EventID::USER_BUY_SHOP_ITEM);
   GameData::UserData().BOConsumable.Add(price.consumable, -Cost());
   AddReward();
+  GameSaver::SaveAtEndOfFrame();
 }

@@ -2,6 +2,7 @@
 
 #include "data/game_data.h"
 #include "data/rewards/user_data_helper.h"
+#include "data/save/game_saver.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/util/extentions.h"
 #include "lobby/rewards/game_reward_panel.h"
@@ -28,6 +29,7 @@ void ViewVideoRewardItem::OnVideoCompleted() {
   RewardToday();
   const std::array boxes{reward};
   UserDataHelper::AddMultiReward(boxes);
+  GameSaver::SaveAtEndOfFrame();
   GameRewardPanel::Instance().OpenMultiRewardItem(ToBoxes(boxes));
   UpdateButtonState();
 }

@@ -5,6 +5,7 @@
 #include "data/config/game_static_value.h"
 #include "data/game_data.h"
 #include "data/rewards/user_data_helper.h"
+#include "data/save/game_saver.h"
 #include "data/util/game_extentions.h"
 #include "data/util/game_util.h"
 #include "engine/animation/tween.h"
@@ -138,6 +139,7 @@ void LegendTowerPopup::ShowChest() {
 void LegendTowerPopup::Claim(const LegendTowerFloorData& floor, int times) {
   Profile().ClaimRewardLegendTowerLevel(static_cast<int>(floor.id));
   for (int i = 0; i < times; ++i) UserDataHelper::AddMultiReward(floor.rewards);
+  GameSaver::SaveAtEndOfFrame();
 
   goMainFloor->SetActive(false);
   InitUI(true);
