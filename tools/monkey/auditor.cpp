@@ -8,17 +8,6 @@
 
 namespace {
 
-// "GOLD +5 GEM +1 ": the counts that have moved in the direction of `sign`.
-std::string Moves(const Ledger::Counts& before, const Ledger::Counts& after, int sign) {
-  std::string moves;
-  for (const auto& [name, count] : after) {
-    const auto old = before.find(name);
-    const int64_t change = int64_t{count} - (old == before.end() ? 0 : old->second);
-    if (change * sign > 0) moves += fmt::format("{} {:+} ", name, change);
-  }
-  return moves;
-}
-
 void RequireNone(const std::string& offenders, std::string_view fault) {
   if (!offenders.empty()) throw std::runtime_error(fmt::format("{}: {}", fault, offenders));
 }
@@ -36,13 +25,14 @@ bool Auditor::Look() {
   const bool isCredit = HasCreditedWin(now);
   const bool isClaim = HasNewClaim(now) || isCredit;
   if (!last.goods.empty()) {
-    RequireNone(Moves({}, now.goods, -1) + Moves({}, now.allowances, -1), "a negative balance");
-    RequireNone(Moves(last.ranks, now.ranks, -1), "a rank has fallen");
+    RequireNone(Ledger::Moves({}, now.goods, -1) + Ledger::Moves({}, now.allowances, -1), "a negative balance");
+    RequireNone(Ledger::Moves(last.ranks, now.ranks, -1), "a rank has fallen");
     CheckRefills(now);
 
-    const std::string gained = Moves(last.goods, now.goods, +1), paid = Moves(last.goods, now.goods, -1);
+    const std::string gained = Ledger::Moves(last.goods, now.goods, +1),
+                      paid = Ledger::Moves(last.goods, now.goods, -1);
     const bool hasRisen = now.ranks != last.ranks;
-    const bool usedAllowance = !Moves(last.allowances, now.allowances, -1).empty();
+    const bool usedAllowance = !Ledger::Moves(last.allowances, now.allowances, -1).empty();
     const bool isNewChest = now.ranks.at("tower chest") > last.ranks.at("tower chest");
     if (paid.empty() && !isClaim && !isNewChest && !usedAllowance && !isLoot && !isGift) {
       RequireNone(gained, "a gain without a cause");

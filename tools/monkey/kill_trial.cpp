@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "data/config/game_static_value.h"
 #include "data/game_data.h"
 #include "data/save/game_saver.h"
+#include "engine/content/scenes.h"
 #include "engine/store/prefs.h"
 #include "harness/battle_bot.h"
 #include "harness/map_bot.h"
@@ -22,8 +24,8 @@
 
 namespace {
 
-// The ways out of the lobby, and the one purchase that saves by itself, ahead of the journal.
-constexpr std::string_view kAvoided[] = {"Play", "Fight", "Settings", "StarterPack"};
+// The ways out of the lobby.
+constexpr std::string_view kAvoided[] = {"Play", "Fight", "Settings"};
 // The frames after a win in which a kill falls on its result, which shows after 1.75 s at 50 a second; and
 // those after the map is back, at 35 a second, with the credit at 0.5 s and an arena's reveal a second later.
 constexpr int kResultFrames = 130;
@@ -53,17 +55,43 @@ struct Won {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Won, id, isArena, chapter, moment, goods, rewards, arenas, kills)
 
-// Looks at every frame, so that a kill can fall after any of them.
+// One look at the killed game as a frame ends, before the game saves: the moment, whether the game saves it now, and
+// what it gained without saving it at once when it should have.
+struct Moment {
+  uint64_t digest = 0;
+  bool isSaved = false;
+  std::array<char, 52> unsaved{};
+};
+static_assert(sizeof(Moment) <= PIPE_BUF, "a moment goes through the pipe in one piece");
+
+// Looks at the end of every frame, ahead of the saver, so that a kill can fall after any look and inside any save.
 class WatchedGame : public Harness {
  public:
   using Harness::Harness;
-  Action watch;
+  Action atFrameEnd;
+
+  void StartWatched(const std::string& scene) {
+    // Before the first scene, whose saver then listens after this.
+    StartAt(scene, [this] { App::OnFrameEnd().Add(&Scenes::RunHost(), [this] { Look(); }); });
+  }
 
  protected:
   void RunFrame(Engine& engine, double seconds) override {
     Harness::RunFrame(engine, seconds);
-    if (watch) watch();
+    if (fault) std::rethrow_exception(std::exchange(fault, nullptr));
   }
+
+ private:
+  void Look() {
+    try {
+      if (atFrameEnd) return atFrameEnd();
+      if (GameSaver::IsSaveDue()) throw std::runtime_error("the game saves before it is watched");
+    } catch (...) {
+      fault = std::current_exception();
+    }
+  }
+
+  std::exception_ptr fault;
 };
 
 // The killed game. It writes the digest of each new ledger to `journal`, and then saves, so that many kills
@@ -74,7 +102,7 @@ class Spender {
       : game(options), dice(options.seed), journal(journalFile), notes(std::move(notesFile)) {}
 
   [[noreturn]] void Run(bool isFight) {
-    game.StartAt("HomeScene");
+    game.StartWatched("HomeScene");
     game.Set("GameSaver.timeInterval", 1e9);
     game.Set("GameRewardPanel.timeToClose", 0);
     if (isFight) Fight();
@@ -82,24 +110,30 @@ class Spender {
   }
 
  private:
-  bool Note() {
-    if (!auditor.Look()) return false;
-    const uint64_t digest = auditor.Last().Digest();
-    if (write(journal, &digest, sizeof digest) < 0) throw std::runtime_error("nobody reads the journal");
-    return true;
+  // Journals the moment when it has changed or is being saved, and whatever it gained that may not wait for a later
+  // save and is not being saved. True when it changed.
+  bool Note(bool mayWait) {
+    const Ledger before = auditor.Last();
+    const bool hasChanged = auditor.Look();
+    Moment moment{.digest = auditor.Last().Digest(), .isSaved = GameSaver::IsSaveDue()};
+    if (!hasChanged && !moment.isSaved) return false;
+    // The first look sees the game as it started.
+    if (hasChanged && !moment.isSaved && !mayWait && !before.goods.empty()) {
+      const std::string gains = auditor.Last().GainsSince(before);
+      gains.copy(moment.unsaved.data(), moment.unsaved.size() - 1);
+    }
+    if (write(journal, &moment, sizeof moment) < 0) throw std::runtime_error("nobody reads the journal");
+    return hasChanged;
   }
 
-  // Claims, buys and upgrades in the lobby. Half of the kills aim at a save, and half fall anywhere in the
-  // play that follows.
+  // Claims, buys and upgrades in the lobby, each of which is saved as its frame ends. Half of the kills aim at that
+  // save, and half fall anywhere in the play that follows.
   [[noreturn]] void Shop() {
-    game.watch = {};
     int changesLeft = dice.Range(2, 9);
-    Monkey monkey(game, game.options.seed);
-    monkey.watch = [&] {
-      if (!Note()) return;
-      if (--changesLeft == 0) KillAfter(dice.Range(1, game.options.seed % 2 ? 500 : 50'000));
-      GameSaver::ForceSave();
+    game.atFrameEnd = [&] {
+      if (Note(false) && --changesLeft == 0) KillAfter(dice.Range(1, game.options.seed % 2 ? 500 : 50'000));
     };
+    Monkey monkey(game, game.options.seed);
     for (monkey.Wait(0);;) {
       monkey.Press(kAvoided);
       if (game.Scene() != "HomeScene") game.Load("HomeScene");
@@ -111,9 +145,8 @@ class Spender {
   void Fight() {
     const ChapterData* chapter = Chapters::Find(Chapters::Furthest());
     if (!chapter) return;
-    game.watch = [this] {
-      if (Note()) GameSaver::ForceSave();
-    };
+    // On a map, what is taken or credited is saved at once; only fog is paid for without a save.
+    game.atFrameEnd = [this] { Note(false); };
     Chapters::Enter(static_cast<int>(chapter->id), ChapterMode::Easy);
     if (!game.WaitForScene(chapter->sceneName)) throw std::runtime_error("the map did not open");
     // An earlier win is credited on this visit, and the next one finds all that can be fought again.
@@ -135,16 +168,17 @@ class Spender {
     const bool isOnResult = dice.Range(0, 2) == 0;
     int framesLeft = dice.Range(1, isOnResult ? kResultFrames : kMapFrames);
     bool isWon = false;
-    game.watch = [&] {
-      const bool hasChanged = Note();
+    game.atFrameEnd = [&] {
       const bool isInBattle = game.Scene() == GameStaticValue::STR_GAMEPLAY_MODE_NORMAL;
-      if (!isWon && isInBattle && DynamicValue::Get().isCampaignMonsterWin) {
+      const bool isWinning = !isWon && isInBattle && DynamicValue::Get().isCampaignMonsterWin;
+      // What the fallen drop may wait for the result, which saves it with the win.
+      Note(isInBattle && !isWinning);
+      if (isWinning) {
         isWon = true;
         TellOfTheWin(won);
       }
       const bool isCounting = isWon && (isOnResult || game.Scene() == chapter->sceneName);
       if (isCounting && --framesLeft == 0) KillAfter(dice.Range(1, 500));
-      if (hasChanged) GameSaver::ForceSave();
     };
     bot.StartFight(fight->Owner().name);
     // A lost fight leaves nothing to judge but the moments.
@@ -237,57 +271,85 @@ std::string Judge(const Won& won, bool isWinSaved) {
   return "";
 }
 
+// The moments that the killed game journaled, after the one on the disk as it started.
+std::vector<Moment> ReadJournal(int file, uint64_t atStart) {
+  std::vector<Moment> moments{{.digest = atStart, .isSaved = true}};
+  Moment moment;
+  for (size_t got = 0;;) {
+    const ssize_t count = read(file, reinterpret_cast<char*>(&moment) + got, sizeof moment - got);
+    if (count <= 0) return moments;
+    got += static_cast<size_t>(count);
+    if (got == sizeof moment) moments.push_back(moment), got = 0;
+  }
+}
+
 }  // namespace
 
 bool KillTrial(const Setup& setup, int kills) {
   const ScratchFolder folder, notesFolder;
   const std::string notes = notesFolder.Path() + "/won.json";
   RunOptions options = setup.WriteSave(folder.Path());
-  int changes = 0, cutShort = 0, wins = 0, arenas = 0, waiting = 0;
+  int looks = 0, cutShort = 0, wins = 0, arenas = 0, waiting = 0;
   for (int kill = 1; kill <= kills; ++kill) {
     // Funds run out, but there is always something to claim on a new day.
     options.now += std::chrono::days(1);
     ++options.seed;
     // Every other kill follows a map fight.
     const bool isFight = kill % 2 == 0;
-    std::vector<uint64_t> moments{SavedDigest(options)};
+    const uint64_t atStart = SavedDigest(options);
 
     int journal[2];
     if (pipe(journal) != 0) throw std::runtime_error("cannot make a pipe");
     const int child = Fork([&] { Spender(options, journal[1], notes).Run(isFight); });
     close(journal[1]);
-    for (uint64_t digest = 0; read(journal[0], &digest, sizeof digest) > 0;) moments.push_back(digest);
+    const std::vector<Moment> moments = ReadJournal(journal[0], atStart);
     int status = 0;
     const bool wasKilled = waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     close(journal[0]);
+    looks += static_cast<int>(moments.size()) - 1;
 
-    // Every moment but the last was saved in full. The game comes back on a clock that went on past the kill, as
-    // a player's does, so that what the killed game stamped is not in the future.
+    // Whatever was shown as gained is saved as its frame ends.
+    const auto unsaved = std::ranges::find_if(moments, [](const Moment& moment) { return moment.unsaved[0] != 0; });
+    if (unsaved != moments.end()) {
+      fmt::print("FAULT at kill {}: shown and not saved at once: {}\n", kill, unsaved->unsaved.data());
+      return false;
+    }
+    // Every saved moment but the last reached the disk in full, and the last one too unless the kill fell inside its
+    // save. The game comes back on a clock that went on past the kill, as a player's does, so that what the killed
+    // game stamped is not in the future.
+    std::vector<uint64_t> saves;
+    for (const Moment& moment : moments) {
+      if (moment.isSaved) saves.push_back(moment.digest);
+    }
     const std::optional<Won> won = TakeNotes(notes);
     std::string fault;
     RunOptions later = options;
     later.now += std::chrono::hours(1);
+    const auto isLastOrOneBefore = [&](uint64_t digest) {
+      return digest == saves.back() || (saves.size() > 1 && digest == saves.end()[-2]);
+    };
     const uint64_t saved = SavedDigest(later, [&](uint64_t digest) {
-      if (!won || (digest != moments.back() && digest != moments.end()[-2])) return;
-      const auto savedAt = digest == moments.back() ? moments.end() - 1 : moments.end() - 2;
-      const auto wonAt = std::ranges::find(moments, won->moment);
+      if (!won || !isLastOrOneBefore(digest)) return;
+      const auto savedAt = digest == saves.back() ? saves.end() - 1 : saves.end() - 2;
+      const auto wonAt = std::ranges::find(saves, won->moment);
       fault = Judge(*won, wonAt <= savedAt);
       waiting += wonAt <= savedAt && GameData::UserData().BOCampaignProgress.IsPendingWin(won->chapter, won->id);
     });
-    if (!wasKilled || (saved != moments.back() && saved != moments.end()[-2])) {
-      fmt::print("FAULT at kill {}: {}\n", kill, wasKilled ? "the save holds no moment of the game" : "the game ended");
+    if (!wasKilled || !isLastOrOneBefore(saved)) {
+      fmt::print("FAULT at kill {}: {}\n", kill,
+                 wasKilled ? "the save holds other than the last moment saved" : "the game ended");
       return false;
     }
     if (!fault.empty()) {
       fmt::print("FAULT at kill {}: {}, for {}\n", kill, fault, won->id);
       return false;
     }
-    changes += static_cast<int>(moments.size()) - 2;
-    cutShort += saved != moments.back();
+    cutShort += saved != saves.back();
     wins += won.has_value();
     arenas += won && won->isArena;
   }
-  fmt::print("{} kills over {} claims, purchases, upgrades and wins; {} cut a save short\n", kills, changes, cutShort);
+  fmt::print("{} kills over {} moments of claims, purchases, upgrades and wins; {} cut a save short\n", kills, looks,
+             cutShort);
   fmt::print("{} map fights won, {} of them arenas; the save kept {} waiting for the map\n", wins, arenas, waiting);
   return true;
 }

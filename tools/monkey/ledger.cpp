@@ -89,3 +89,27 @@ uint64_t Ledger::Digest() const {
   return std::hash<std::string>()(
       nlohmann::json{goods, ranks, allowances, claims, datedClaims, wins, soldOffers}.dump());
 }
+
+std::string Ledger::Moves(const Counts& before, const Counts& after, int sign) {
+  std::string moves;
+  for (const auto& [name, count] : after) {
+    const auto old = before.find(name);
+    const int64_t change = int64_t{count} - (old == before.end() ? 0 : old->second);
+    if (change * sign > 0) moves += fmt::format("{} {:+} ", name, change);
+  }
+  return moves;
+}
+
+std::string Ledger::GainsSince(const Ledger& before) const {
+  std::string gains = Moves(before.goods, goods, +1) + Moves(before.ranks, ranks, +1);
+  for (const auto& [now, then, kind] : {std::tuple{&claims, &before.claims, "claim"},
+                                        {&datedClaims, &before.datedClaims, "claim"},
+                                        {&wins, &before.wins, "win"},
+                                        {&before.wins, &wins, "credit"}}) {
+    for (const std::string& key : *now) {
+      if (!then->contains(key)) gains += fmt::format("{} {} ", kind, key);
+    }
+  }
+  if (soldOffers > before.soldOffers) gains += "an offer sold ";
+  return gains;
+}

@@ -14,6 +14,11 @@ struct Ledger {
 
   bool operator==(const Ledger&) const = default;
   uint64_t Digest() const;
+  // What this one has that `before` lacked: more goods, a higher rank, a new claim, a win won or credited, an offer
+  // sold. Empty for a payment alone, or a refill. "GOLD +5 claim map-7 ".
+  std::string GainsSince(const Ledger& before) const;
+  // "GOLD +5 GEM +1 ": the counts that have moved in the direction of `sign`.
+  static std::string Moves(const Counts& before, const Counts& after, int sign);
 
   // Currencies, and copies of cards.
   Counts goods;
