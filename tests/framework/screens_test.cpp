@@ -9,6 +9,7 @@
 #include "support/framework_test.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -70,6 +71,19 @@ children:
   Tap(*top.Find("Cancel"));
   EXPECT_EQ(calls, "cancel closed");
   EXPECT_FALSE(top.Find("Main")->IsActive());
+}
+
+// As one that a scene lacks, made empty by Instance: the player is told nothing, so the log must say what.
+TEST_F(ScreensTest, AnAlertWithoutItsPartsLogsEachMessageThatItCouldNotShow) {
+  std::vector<std::string> errors;
+  Log::Listen([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  AlertPopupUI& alert = AlertPopupUI::Instance();
+  alert.Show("Part of the save was set aside", {});
+  alert.Show("Leave the battle?", {}, Action{});
+  Frames();
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("Part of the save was set aside"), HasSubstr("Leave the battle?")));
 }
 
 TEST_F(ScreensTest, ANewNoticeRestartsTheRise) {

@@ -1,5 +1,6 @@
 #include "framework/popups/alert_popup_ui.h"
 
+#include "engine/core/log.h"
 #include "engine/words/words.h"
 
 void AlertPopupUI::OnCreate() {
@@ -31,7 +32,8 @@ void AlertPopupUI::InitTitle(std::string_view title) {
 }
 
 void AlertPopupUI::Open(const std::string& mess, std::string_view title, bool canCancel) {
-  if (!goMain) return;
+  // The player is told nothing and no answer will come, so the log at least says what was lost.
+  if (!goMain) return Log::Error("An alert without its parts could not show: {}", mess);
   wasShown = true;
   goMain->SetActive(true);
   InitTitle(title);

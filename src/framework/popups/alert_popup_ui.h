@@ -12,8 +12,9 @@ class AlertCanvas : public Singleton<AlertCanvas> {
   void OnCreate() override { PersistAsOnlyInstance(); }
 };
 
-// A modal message. It outlives scenes, so an action that touches a component must hold it by Ref. One made
-// by Instance, where the scene has none, has no parts and shows nothing.
+// A modal message. It outlives scenes, so an action that touches a component must hold it by Ref. One without
+// its parts, such as one made by Instance where the scene has none, shows nothing and runs no action: it logs
+// each message as an error.
 // The action runs before the alert hides: one that shows another alert has that one hidden at once.
 class AlertPopupUI : public Singleton<AlertPopupUI>, public IGamePopup {
  public:
