@@ -108,7 +108,9 @@ TEST_F(Bonus, ATapOnTheResultDoesNotReachTheBoxBehindIt) {
   ASSERT_TRUE(WaitForBox());
   Kill(Ours().front());
   RunFor(2);
-  TapBox();
+  // On the screen where the box is: a tap on the world would be refused, since the result shields it.
+  const Vec2 box = Spot::InWorld(Box()->Position()).Point();
+  Tap(Spot::Pixel(box.x, Screen::Size().y - box.y));
   EXPECT_FALSE(videos->complete);
 }
 

@@ -137,4 +137,18 @@ TEST_F(HarnessTest, TheClockAndTheSavedGameOutlastARun) {
   EXPECT_LE(std::chrono::abs(Time::Utc() - ParseUtc("2026-03-06T00:00:02Z")).count(), 1);
 }
 
+// A screen that stays over the world would swallow the tap, and a test must hear of it.
+TEST_F(HarnessTest, ATapOnTheWorldUnderAShieldThatStaysIsAnError) {
+  Start("Field", [] {
+    Documents::Provide("Scenes/Field.yaml", "children: [{Camera: {}}, {name: Cover, Canvas: {}, PointerShield: {}}]");
+  });
+  EXPECT_THAT(
+      [&] {
+        Tap(Spot::InWorld({1, 2, 0}));
+      },
+      testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("still shielded after a second")));
+  Object::Stage().Find("Cover")->SetActive(false);
+  EXPECT_NO_THROW(Tap(Spot::InWorld({1, 2, 0})));
+}
+
 }  // namespace

@@ -96,8 +96,14 @@ void Harness::Tap(const Spot& spot) {
 void Harness::Down(const Spot& spot) {
   // One finger cannot go down twice.
   if (Input::UiPointer().held) Up();
-  // As a player does, it lets a screen that has just gone take its last taps before it taps the world.
-  if (spot.IsInWorld()) static_cast<void>(WaitUntil([] { return !Input::IsShielded(); }, 1));
+  // As a player does, it lets a screen that has just gone take its last taps before it taps the world. A shield
+  // that outstays that would swallow the tap unseen.
+  if (spot.IsInWorld() && !WaitUntil([] { return !Input::IsShielded(); }, 1)) {
+    const Vec2 point = spot.Point();
+    throw std::runtime_error(fmt::format(
+        "the tap on the world at ({:.0f}, {:.0f}) pixels from the top left is still shielded after a second", point.x,
+        Screen::Size().y - point.y));
+  }
   Input::QueueDown(pointer_ = spot.Point());
   Frames();
 }

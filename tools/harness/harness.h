@@ -37,6 +37,7 @@ class Harness {
   [[nodiscard]] bool WaitForText(std::string_view words, double limitSeconds = 30);
 
   // Each event is followed by a frame, and takes the path of a real finger: what covers a button swallows its tap.
+  // A press on the world waits up to a second for a shield to go, and throws if one stays.
   //   Tap("ShopPanel.btnClose");   Tap(card->Owner());   TapText("Accept");   Tap(Spot::InWorld({0, 2, 0}));
   void Tap(const Spot& spot);
   void TapText(std::string_view words) { Tap(Spot::Reading(words)); }
