@@ -1,5 +1,8 @@
 #include <limits>
+#include <map>
+#include <sstream>
 
+#include "engine/core/parse_number.h"
 #include "lobby/idle/game_afk_manager.h"
 #include "support/lobby_test.h"
 
@@ -136,26 +139,110 @@ TEST_F(IdleRewards, StrangeStoredValuesPayBetweenNothingAndTheCap) {
   EXPECT_EQ(GoldFrom([] { Manager().CollectQuickReward(); }), 0);
 }
 
-TEST_F(IdleRewards, AClaimTimeAheadOfTheClockCountsFromNow) {
+TEST_F(IdleRewards, AClaimTimeAheadOfTheClockLetsTheTimerRunAtOnceAndCountsTheHoursClosed) {
   StartInLobby();
   Manager().CollectReward();
   using Ahead = std::function<int64_t(int64_t now)>;
   const Ahead cases[] = {
       [](int64_t now) { return now + int64_t{365} * 86'400'000; },
       [](int64_t) { return std::numeric_limits<int64_t>::max(); },
-      [](int64_t now) { return now + 1000; },
   };
   for (const Ahead& ahead : cases) {
+    // As if it were the first time that the clock was behind.
+    Prefs::Delete("lasttimecollectahead");
     Prefs::SetString("lasttimecollect", std::to_string(ahead(Time::Utc().time_since_epoch().count())));
     SCOPED_TRACE(Prefs::GetString("lasttimecollect"));
     Open();
     RunFor(4);
     EXPECT_TRUE(Shows("00:00:04"));
-    SetClock(Time::Utc() + std::chrono::minutes(10));
-    RunFor(0.6);
-    EXPECT_EQ(GoldFromTap("btnClaim"), GoldFor(10.f / 60));
+    ReturnAfter(3 * kHour);
+    EXPECT_THAT(Get("AFKViewPanel.tmpTimer.text").get<std::string>(), testing::StartsWith("03:00:0"));
+    EXPECT_EQ(GoldFromTap("btnClaim"), GoldFor(3));
     Tap("AFKManagerPopup.btnClose");
   }
 }
+
+// What a player does after the first claim, a word at a time: "10m" plays on that long with the popup open,
+// "back 5h" sets the clock back, "right" sets it right again, "closed 2h" closes the game for that long, "claim"
+// claims, and "ahead 1d" first leaves the claim time that far ahead, as a clock that was ahead at a claim does.
+// A claim ends each.
+struct ClockMoves {
+  std::string moves;
+};
+
+void PrintTo(const ClockMoves& moves, std::ostream* out) { *out << moves.moves; }
+
+class IdleClockMoves : public IdleRewards, public testing::WithParamInterface<ClockMoves> {
+ protected:
+  static std::chrono::milliseconds Span(std::string_view word) {
+    static const std::map<char, std::chrono::milliseconds> units{{'m', std::chrono::minutes(1)},
+                                                                 {'h', std::chrono::hours(1)},
+                                                                 {'d', std::chrono::days(1)},
+                                                                 {'y', std::chrono::years(1)}};
+    return ParseNumber<int>(word.substr(0, word.size() - 1)).value() * units.at(word.back());
+  }
+};
+
+// Set against the same time played with the clock left alone, and claimed once at the end. Time that is played
+// on passes as one step of the clock, which the game cannot tell from time passing unless the step passes the
+// claim time; none of these does.
+TEST_P(IdleClockMoves, PayNoSpanTwiceAndNothingForTheSpanThatTheClockSkipped) {
+  StartInLobby();
+  Open();
+  Tap("AFKViewPanel.btnClaim");
+  const UtcTime claimed{std::chrono::milliseconds(Manager().LastTimeCollect())};
+  std::chrono::milliseconds behind{0};
+  const auto trueTime = [&] { return Time::Utc() + behind; };
+  int paid = 0, claims = 0;
+  const auto claim = [&] {
+    ++claims;
+    ASSERT_TRUE(Offers("btnClaim")) << "the timer reads " << Get("AFKViewPanel.tmpTimer.text");
+    paid += GoldFromTap("btnClaim");
+  };
+
+  std::istringstream words(GetParam().moves);
+  for (std::string word, span; words >> word;) {
+    if (word == "claim") {
+      claim();
+    } else if (word == "right") {
+      SetClock(trueTime());
+      behind = {};
+    } else if (word == "back") {
+      words >> span;
+      SetClock(Time::Utc() - Span(span));
+      behind += Span(span);
+    } else if (word == "closed") {
+      words >> span;
+      ReturnAfter(std::chrono::duration<double>(Span(span)).count());
+    } else if (word == "ahead") {
+      words >> span;
+      Prefs::SetString("lasttimecollect", std::to_string((Time::Utc() + Span(span)).time_since_epoch().count()));
+    } else {
+      SetClock(Time::Utc() + Span(word));
+    }
+    RunFor(0.6);
+  }
+  claim();
+
+  const int alone = GoldFor(std::chrono::duration<float, std::ratio<3600>>(trueTime() - claimed).count());
+  EXPECT_LE(paid, alone);
+  // Each claim pays whole minutes.
+  EXPECT_GE(paid, alone - claims * (GoldFor(1.f / 60) + 1));
+}
+
+const ClockMoves kClockMoves[] = {
+    {"10m back 5h 1m right 2m"},
+    {"10m back 36h 20m claim right 2m"},
+    {"10m back 1y 15m claim 1m right 10m"},
+    {"10m back 5h 12m claim back 1d 3m right 1m"},
+    // Still at or after the claim time.
+    {"15m back 3m 1m right 1m"},
+    {"10m back 5h closed 2h 10m claim closed 1h right 1m"},
+    // Right again is still behind the claim time.
+    {"ahead 1d 10m back 1h 1m right 10m"},
+    {"ahead 1d 20m claim back 1h 30m right 10m"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, IdleClockMoves, testing::ValuesIn(kClockMoves));
 
 }  // namespace

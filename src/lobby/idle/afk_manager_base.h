@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -48,15 +51,8 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
   std::vector<TData> rewardPerHour;
 
   bool IsFirstLoginToday() const final { return AFKStore::IsFirstLoginToday(); }
-  // A claim time later than now (a clock that was ahead, or a damaged value) is taken as now, and kept, so that the
-  // clock runs again from here and the time that never passed pays nothing.
-  int64_t LastTimeCollect() const final {
-    const int64_t now = Now();
-    const int64_t last = AFKStore::LastTimeCollect();
-    if (last <= now) return last;
-    AFKStore::SetLastTimeCollect(now);
-    return now;
-  }
+  // As stored: reading it changes nothing.
+  int64_t LastTimeCollect() const final { return AFKStore::LastTimeCollect(); }
   bool IsFirstCollect() const final { return AFKStore::IsFirstCollect(); }
   int FreeNumberQuickToday() const final { return AFKStore::FreeNumberQuickToday(countFreeQuickAFKPerDay); }
   int NumberQuickToday() const { return AFKStore::NumberQuickToday(countQuickAFKPerDay); }
@@ -65,9 +61,9 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
   int GetTimeAFK() const final {
     if (IsFirstCollect()) return GetQuickTimeAFK();
     if (IsUserAFKMax()) return MaxAFKTimeMinutes * 60;
-    return static_cast<int>((Now() - LastTimeCollect()) / 1000);
+    return static_cast<int>((Now() - CountsFrom(Now())) / 1000);
   }
-  bool IsUserAFKMax() const final { return LastTimeCollect() < Now() - int64_t{MaxAFKTimeMinutes} * 60'000; }
+  bool IsUserAFKMax() const final { return CountsFrom(Now()) < Now() - int64_t{MaxAFKTimeMinutes} * 60'000; }
 
   virtual int GetRewardLevel() const { return 1; }
   bool IsEnableAfk() const override { return true; }
@@ -89,8 +85,17 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
   void CollectReward() override {
     if (!IsEnableAfk()) return;
     const int seconds = GetTimeAFK();
+    const int64_t now = Now(), last = AFKStore::LastTimeCollect();
+    if (IsFirstCollect() || now >= last) {
+      AFKStore::SetLastTimeCollect(now);
+      AFKStore::ForgetAheadSince();
+    } else {
+      // Behind the claim time, the claim time moves on by the span just counted, so that a clock set right does
+      // not pay it again, and the count begins again here (or at the noted moment, if the clock went below it).
+      AFKStore::SetLastTimeCollect(MovedOn(last, CountsFrom(now), now));
+      AFKStore::SetAheadSince(std::max(now, AheadSince(last).value_or(now)));
+    }
     AFKStore::SetIsFirstCollect(false);
-    AFKStore::SetLastTimeCollect(Now());
     AddReward(seconds / 60);
   }
 
@@ -108,8 +113,50 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
   virtual void AddReward(int /*timeMinute*/) {}
 
  private:
-  void OnStart() override { Init(); }
+  void OnStart() override {
+    Init();
+    NoteClock();
+  }
+  void OnUpdate() override { NoteClock(); }
   static int64_t Now() { return Time::Utc().time_since_epoch().count(); }
+
+  // Where idle time counts from. A clock behind the claim time (set back, or ahead when the claim was made) counts
+  // from the moment that it was first seen behind, so that the timer runs at once, and the hours that the game is
+  // closed count; before that moment is noted, from now.
+  static int64_t CountsFrom(int64_t now) {
+    const int64_t last = AFKStore::LastTimeCollect();
+    if (now >= last) return last;
+    const std::optional<int64_t> since = AheadSince(last);
+    return since && *since <= now ? *since : now;
+  }
+
+  // Only a moment before the claim time can be one at which the clock was behind it.
+  static std::optional<int64_t> AheadSince(int64_t last) {
+    const std::optional<int64_t> since = AFKStore::AheadSince();
+    return since && *since < last ? since : std::nullopt;
+  }
+
+  // Notes the moment at which the clock is first seen behind the claim time, and forgets it once the clock has
+  // passed the claim time. A clock set back further leaves it as it is: the span up to it has been counted, and
+  // counting again from the lower reading would pay that span twice once the clock is moved on.
+  void NoteClock() const {
+    if (IsFirstCollect()) return;
+    const int64_t now = Now(), last = AFKStore::LastTimeCollect();
+    if (now >= last) {
+      AFKStore::ForgetAheadSince();
+    } else if (!AheadSince(last)) {
+      AFKStore::SetAheadSince(now);
+    }
+  }
+
+  // last + (now - from), with from <= now, held at the end of time: a damaged value may be anywhere.
+  static int64_t MovedOn(int64_t last, int64_t from, int64_t now) {
+    int64_t span = 0, moved = 0;
+    if (__builtin_sub_overflow(now, from, &span) || __builtin_add_overflow(last, span, &moved)) {
+      return std::numeric_limits<int64_t>::max();
+    }
+    return moved;
+  }
 
   FIELDS(AFKManagerBase, MaxAFKTimeMinutes, QuickAFKTimeMinutes, countFreeQuickAFKPerDay, countQuickAFKPerDay,
          rewardPerHour)

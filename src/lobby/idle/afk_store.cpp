@@ -14,6 +14,7 @@ constexpr const char* STR_FREE_QUICK_AFK_NUMBER = "freequickafknumber";
 constexpr const char* STR_QUICK_AFK_NUMBER_TODAY = "afknumbertoday";
 constexpr const char* STR_FIRST_COLLECT = "firstafkcollect";
 constexpr const char* STR_LAST_TIME_COLLECT = "lasttimecollect";
+constexpr const char* STR_LAST_TIME_COLLECT_AHEAD = "lasttimecollectahead";
 constexpr const char* STR_DATE_FORMAT = "{:%Y%m%d}";
 
 std::string Today() { return UtcText(STR_DATE_FORMAT); }
@@ -28,6 +29,10 @@ int64_t LastTimeCollect() {
 }
 
 void SetLastTimeCollect(int64_t time) { Prefs::SetString(STR_LAST_TIME_COLLECT, std::to_string(time)); }
+
+std::optional<int64_t> AheadSince() { return ParseNumber<int64_t>(Prefs::GetString(STR_LAST_TIME_COLLECT_AHEAD)); }
+void SetAheadSince(int64_t time) { Prefs::SetString(STR_LAST_TIME_COLLECT_AHEAD, std::to_string(time)); }
+void ForgetAheadSince() { Prefs::Delete(STR_LAST_TIME_COLLECT_AHEAD); }
 
 bool IsFirstCollect() { return Prefs::GetInt(STR_FIRST_COLLECT, 1) == 1; }
 void SetIsFirstCollect(bool first) { Prefs::SetInt(STR_FIRST_COLLECT, first ? 1 : 0); }
