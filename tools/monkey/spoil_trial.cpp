@@ -129,12 +129,15 @@ void TryWith(RunOptions options, const std::string& key, const Spoiling& spoilin
 
 bool SpoilTrial(const Setup& setup, const std::string& only) {
   const ScratchFolder folder;
-  const RunOptions options = setup.WriteSave(folder.Path());
+  RunOptions options = setup.WriteSave(folder.Path());
   {
-    // So that whatever a session stores is there to be spoilt.
+    // So that whatever a session stores is there to be spoilt. The cases open on the clock at which it closed, as a
+    // player's next start does, so that what it stamped is not in the future.
     Harness game(options);
     game.StartAt("HomeScene");
     for (const TourStop& stop : Tour(/*presses=*/4)) stop(game);
+    game.Quit();
+    options = game.options;
   }
   Cases cases;
   for (const auto& [key, value] : OpenAndClose(options)) {
