@@ -146,6 +146,8 @@ TEST_F(IdleRewards, AClaimTimeAheadOfTheClockLetsTheTimerRunAtOnceAndCountsTheHo
   const Ahead cases[] = {
       [](int64_t now) { return now + int64_t{365} * 86'400'000; },
       [](int64_t) { return std::numeric_limits<int64_t>::max(); },
+      // The clock reaches it while the timer runs.
+      [](int64_t now) { return now + 1000; },
   };
   for (const Ahead& ahead : cases) {
     // As if it were the first time that the clock was behind.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -38,7 +39,8 @@ class IAFKManager {
   virtual bool IsUserAFKMax() const = 0;
 };
 
-// Pays for the time since the last claim, up to a cap. All that it remembers is in the preferences.
+// Pays for the time since the last claim, up to a cap. All that it remembers is in the preferences, but for the
+// clock at the last frame.
 template <std::derived_from<AFKRewardData> TData>
 class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManager<TData> {
  public:
@@ -139,14 +141,18 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
   // Notes the moment at which the clock is first seen behind the claim time, and forgets it once the clock has
   // passed the claim time. A clock set back further leaves it as it is: the span up to it has been counted, and
   // counting again from the lower reading would pay that span twice once the clock is moved on.
-  void NoteClock() const {
+  void NoteClock() {
+    const int64_t now = Now(), last = AFKStore::LastTimeCollect(), seen = std::exchange(clockSeen, now);
     if (IsFirstCollect()) return;
-    const int64_t now = Now(), last = AFKStore::LastTimeCollect();
-    if (now >= last) {
-      AFKStore::ForgetAheadSince();
-    } else if (!AheadSince(last)) {
-      AFKStore::SetAheadSince(now);
+    const std::optional<int64_t> since = AheadSince(last);
+    if (now < last) {
+      if (!since) AFKStore::SetAheadSince(now);
+      return;
     }
+    // A clock that ran past the claim time while the game was open, rather than one set right, has been counting
+    // from the noted moment all along, and goes on doing so.
+    if (since && seen < last && seen >= now - kLongestFrameMs) AFKStore::SetLastTimeCollect(*since);
+    AFKStore::ForgetAheadSince();
   }
 
   // last + (now - from), with from <= now, held at the end of time: a damaged value may be anywhere.
@@ -157,6 +163,11 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
     }
     return moved;
   }
+
+  // A step of the clock longer than this, between two frames, is taken for a clock that was set.
+  static constexpr int64_t kLongestFrameMs = 1000;
+  // The clock at the last frame of this run.
+  int64_t clockSeen = std::numeric_limits<int64_t>::min();
 
   FIELDS(AFKManagerBase, MaxAFKTimeMinutes, QuickAFKTimeMinutes, countFreeQuickAFKPerDay, countQuickAFKPerDay,
          rewardPerHour)
