@@ -14,6 +14,26 @@ using testing::Not;
 
 namespace {
 
+// A key that counts its comparisons, to tell a look-up from a search through every entry.
+struct CountedKey {
+  friend bool operator==(CountedKey a, CountedKey b) {
+    ++comparisons;
+    return a.id == b.id;
+  }
+
+  int id;
+  static inline int comparisons = 0;
+};
+
+}  // namespace
+
+template <>
+struct std::hash<CountedKey> {
+  size_t operator()(CountedKey key) const { return std::hash<int>{}(key.id); }
+};
+
+namespace {
+
 const std::vector<std::string> kKeys{"userprofile",      "userconsumable",     "usermining",      "userarea",
                                      "campaignprogress", "militarycollection", "militarytraning", "campaignteam",
                                      "squadteam",        "useraltar",          "userblackmarket"};
@@ -239,6 +259,44 @@ TEST_F(Saving, AnUnreadableOrEmptyDocumentIsKeptAndOnlyItsRecordStartsAgain) {
   for (const auto& [keptAs, text] : kept) EXPECT_EQ(Disk()[keptAs], text) << keptAs;
   EXPECT_EQ(kept["userconsumable.damaged"], cases[0].second);
   EXPECT_EQ(kept["userconsumable.damaged-11"], "{\"DictConsumable\": {\"GEM\": 500}}");
+}
+
+TEST(SavedMap, KeepsTheOrderOfAdditionAndFindsAKeyWithoutSearchingTheOthers) {
+  constexpr int kEntries = 2000;
+  OrderedMap<CountedKey, int> map;
+  for (int id = kEntries; id-- > 0;) map[{id}] = id;
+  EXPECT_TRUE(map.Erase({7}));
+  EXPECT_FALSE(map.Erase({7}));
+  map[{7}] = 70;
+  CountedKey::comparisons = 0;
+  for (int id = 0; id < kEntries; ++id) ASSERT_EQ(map.Get({id}), id == 7 ? 70 : id);
+  EXPECT_LE(CountedKey::comparisons, 2 * kEntries);
+
+  const auto order = [](const OrderedMap<CountedKey, int>& entries) {
+    std::vector<int> ids;
+    for (const auto& [key, value] : entries) ids.push_back(key.id);
+    return ids;
+  };
+  std::vector<int> added;
+  for (int id = kEntries; id-- > 0;) {
+    if (id != 7) added.push_back(id);
+  }
+  added.push_back(7);
+  EXPECT_EQ(order(map), added);
+
+  // A copy changes its own entries, and so does a map that a copy was assigned to.
+  OrderedMap<CountedKey, int> copy = map;
+  copy[{5}] = 50;
+  EXPECT_TRUE(copy.Erase({6}));
+  EXPECT_EQ(std::pair(map.Get({5}), map.Get({6})), std::pair(5, 6));
+  map = copy;
+  copy[{5}] = 500;
+  EXPECT_EQ(map.Get({5}), 50);
+  EXPECT_EQ(map.Find({6}), nullptr);
+  OrderedMap<CountedKey, int> moved = std::move(copy);
+  EXPECT_EQ(moved.Get({5}), 500);
+  std::erase(added, 6);
+  EXPECT_EQ(order(moved), added);
 }
 
 TEST_F(Saving, GapsAndAbsurdNumbersAreMadePlayable) {
