@@ -261,6 +261,56 @@ TEST_F(Saving, AnUnreadableOrEmptyDocumentIsKeptAndOnlyItsRecordStartsAgain) {
   EXPECT_EQ(kept["userconsumable.damaged-11"], "{\"DictConsumable\": {\"GEM\": 500}}");
 }
 
+TEST_F(Saving, TheLogSaysWhyADocumentCannotBeRead) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"dictConsumable": {"GEM": 5)",
+       "parse error at line 1, column 29: syntax error while parsing object - unexpected end of input; expected '}'"},
+      {R"({"dictConsumable": {}} x)",
+       "parse error at line 1, column 24: syntax error while parsing value - invalid literal; "
+       R"(last read: '"dictConsumable": {}} x'; expected end of input)"},
+      {R"({"dictConsumable": {"GEM": 5,}})",
+       "parse error at line 1, column 30: syntax error while parsing object key - unexpected '}'; "
+       "expected string literal"},
+      {R"({"dictConsumable": {"GEM": 1e999}})", "number overflow parsing '1e999'"}};
+  for (const auto& [text, reason] : cases) {
+    SCOPED_TRACE(text);
+    log.clear();
+    RestartWith({{"userconsumable", text}});
+    EXPECT_EQ(Count(GEM), 20);
+    EXPECT_EQ(Logged("userconsumable cannot be read ([json.exception."), 1);
+    EXPECT_EQ(Logged("] " + reason + "). It is kept"), 1);
+  }
+}
+
+// Each object of a document finds its own repeated keys, even while another is read inside it.
+TEST_F(Saving, ABigMapKeepsItsOrderAndARepeatedKeyItsFirstPlaceWithTheLastValue) {
+  constexpr int kObjects = 5000;
+  std::string objects, written;
+  for (int i = 0; i < kObjects; ++i) {
+    // Every object once, in an order that no sorting gives.
+    const int object = i * 7919 % kObjects;
+    objects += fmt::format(R"("campaign-{}Easy": 1, )", object);
+    written += fmt::format(R"("campaign-{}Easy":{},)", object, object == 3 ? 0 : 1);
+  }
+  RestartWith({{"campaignprogress",
+                R"({"currChapterEasy": 9, "_dictActiveObject": {)" + objects +
+                    R"("campaign-3Easy": 0}, "_dictPendingWin": {"campaign-3Easy": 1}, "currChapterEasy": 2})"}});
+  BOCampaignProgress& progress = Records().BOCampaignProgress;
+  EXPECT_EQ(Logged("cannot be read"), 0);
+  EXPECT_FALSE(progress.IsCollectedObjectInMap("campaign-3"));
+  EXPECT_TRUE(progress.IsCollectedObjectInMap("campaign-4"));
+  EXPECT_TRUE(progress.IsPendingWin(1, "campaign-3"));
+  EXPECT_EQ(progress.CurrChapterEasy(), 2);
+
+  progress.CollectObjectInMap(1, "campaign-new", false);
+  GameSaver::ForceSave();
+  EXPECT_EQ(Document("campaignprogress"),
+            R"({"_dictActiveObject":{)" + written +
+                R"("campaign-newEasy":1},"_dictChapterProgress":{},"_dictTakeReward":{},"currChapterEasy":2,)"
+                R"("currChapterNormal":1,"currChapterHard":1,"currChapterHell":1,)"
+                R"("_dictPendingWin":{"campaign-3Easy":1}})");
+}
+
 TEST(SavedMap, KeepsTheOrderOfAdditionAndFindsAKeyWithoutSearchingTheOthers) {
   constexpr int kEntries = 2000;
   OrderedMap<CountedKey, int> map;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,7 +47,9 @@ class Writer {
   template <class Key, class Value>
   static Json ToJson(const OrderedMap<Key, Value>& map) {
     Json object = Json::object();
-    for (const auto& [key, value] : map) object[KeyText(key)] = ToJson(value);
+    // The keys are unique, so each is added without looking for it among the others.
+    auto& members = object.get_ref<Json::object_t&>();
+    for (const auto& [key, value] : map) members.emplace_back(KeyText(key), ToJson(value));
     return object;
   }
 
@@ -73,6 +76,87 @@ class Writer {
   }
 
   Json object_ = Json::object();
+};
+
+// Builds the document that Json::parse builds, with the same errors, but adds each member to its object without
+// looking for it among the members before it, which would take time in the square of a big map's size. A key
+// repeated within one object keeps its first place and takes the later value, as there.
+class Parser {
+ public:
+  static Json Parse(const std::string& text) {
+    Json document;
+    Parser parser(document);
+    Json::sax_parse(text, &parser);
+    return document;
+  }
+
+  bool null() { return Add(nullptr); }
+  bool boolean(bool value) { return Add(value); }
+  bool number_integer(Json::number_integer_t value) { return Add(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+  bool number_float(Json::number_float_t value, const std::string& /*text*/) { return Add(value); }
+  bool string(std::string& value) { return Add(std::move(value)); }
+  bool binary(Json::binary_t& value) { return Add(std::move(value)); }
+  bool start_object(size_t /*size*/) { return Open(Json::value_t::object); }
+  bool start_array(size_t /*size*/) { return Open(Json::value_t::array); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+
+  bool key(std::string& key) {
+    Container& object = open_.back();
+    auto& members = object.value->get_ref<Json::object_t&>();
+    const size_t hash = std::hash<std::string>{}(key);
+    for (auto [place, end] = object.places.equal_range(hash); place != end; ++place) {
+      if (Json::object_t::value_type& member = members.begin()[place->second]; member.first == key) {
+        object.member = &member.second;
+        return true;
+      }
+    }
+    object.places.emplace(hash, members.size());
+    object.member = &members.emplace_back(std::move(key), nullptr).second;
+    return true;
+  }
+
+  template <class Error>
+  bool parse_error(size_t /*position*/, const std::string& /*token*/, const Error& error) {
+    throw error;
+  }
+
+ private:
+  // An object or a list that is being read. An object finds its members by the hash of their keys, and only until
+  // it is closed.
+  struct Container {
+    Json* value;
+    std::unordered_multimap<size_t, size_t> places{};
+    // Where the value after the last key goes.
+    Json* member = nullptr;
+  };
+
+  explicit Parser(Json& document) : document_(document) {}
+
+  // A value goes at the end of the open list, or after the open object's last key. Neither grows again before the
+  // value is complete, so the pointer to it holds until then.
+  Json* Place(Json&& value) {
+    if (open_.empty()) return &(document_ = std::move(value));
+    Container& container = open_.back();
+    if (container.value->is_array()) return &container.value->get_ref<Json::array_t&>().emplace_back(std::move(value));
+    return &(*container.member = std::move(value));
+  }
+  bool Add(Json&& value) {
+    Place(std::move(value));
+    return true;
+  }
+  bool Open(Json::value_t type) {
+    open_.push_back({Place(type)});
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+
+  Json& document_;
+  std::vector<Container> open_;
 };
 
 class Reader {

@@ -165,7 +165,7 @@ std::string Write(const T& data) {
 template <class T>
 T Read(const std::string& text) {
   try {
-    const Json json = Json::parse(text);
+    const Json json = Parser::Parse(text);
     Reader::Require(json.is_object(), "an object");
     // Read as a new player's, an emptied document, or another record's, would be written over at the next save.
     const auto names = Names::Of<T>();
