@@ -6,6 +6,8 @@
 void MeasureBattle(int units, bool drawn);
 // From starting build/mistmarch to its first frame.
 void MeasureStart();
+// The start of a new save and of one whose campaign map holds so many entries, then reading and writing that record.
+void MeasureSavedMap(int entries);
 // The longest frame of each scene change and of each screen's first opening, and an ordinary frame after it.
 void MeasureLoads();
 // Resident memory over so many rounds of lobby, map and battle.
