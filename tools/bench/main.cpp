@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
          battles(false, {100, 300, 1000});
        }},
       {"battle-frame", [&] { battles(true, {300}); }},
+      {"commit", MeasureCommit},
       {"start", MeasureStart},
       {"saved-map", [] { MeasureSavedMap(100'000); }},
       {"loads", MeasureLoads},
@@ -24,11 +25,11 @@ int main(int argc, char** argv) {
   };
 
   // Memory comes first, while the process holds nothing left over from the others.
-  std::vector<std::string> wanted{"battle-logic"};
+  std::vector<std::string> wanted{"battle-logic", "commit"};
   if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
-    wanted = {"memory", "battle-logic", "battle-frame", "start", "saved-map", "loads"};
+    wanted = {"memory", "battle-logic", "battle-frame", "commit", "start", "saved-map", "loads"};
 
-  CLI::App cli("Measures the real game. All but battle-logic and saved-map need a display.");
+  CLI::App cli("Measures the real game. All but battle-logic, commit and saved-map need a display.");
   cli.add_option("measures", wanted, "What to measure")->check(CLI::IsMember(measures))->capture_default_str();
   cli.add_option("--units", crowds, "The sizes of the battles")->check(CLI::Range(2, 100'000));
   CLI11_PARSE(cli, argc, argv);

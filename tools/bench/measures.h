@@ -4,6 +4,9 @@
 
 // Whole frames of the real battle, with units that fight and never die.
 void MeasureBattle(int units, bool drawn);
+// A lobby frame after a grant, with the save at its end that a grant asks for and without it, and what the save
+// writes. The figures are those of the disk that holds the temporary folder.
+void MeasureCommit();
 // From starting build/mistmarch to its first frame.
 void MeasureStart();
 // The start of a new save and of one whose campaign map holds so many entries, then reading and writing that record.

@@ -1,6 +1,7 @@
 #include "bench/timed_game.h"
 
 #include "data/config/game_config.h"
+#include "data/game_data.h"
 #include "engine/content/documents.h"
 #include "engine/store/prefs.h"
 
@@ -29,4 +30,10 @@ FrameTimes TimedGame::TimeOf(const Action& play) {
   if (!CaughtErrors().empty()) throw std::runtime_error(CaughtErrors().front());
   std::ranges::sort(times_.ms);
   return std::move(times_);
+}
+
+void OwnEverySoldier() {
+  for (const UnitCardData* card : GameData::StaticData().CardData.GetUnitCards()) {
+    if (card->UnitCardId < UnitCardId::M_Anubis) GameData::UserData().BOMilitaryCollection.CollectCard(card->id, 1);
+  }
 }

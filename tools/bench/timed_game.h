@@ -37,3 +37,6 @@ class TimedGame : private BenchSetting, public Harness {
 
   FrameTimes times_;
 };
+
+// The longest lists that a player can have, and their largest saved record.
+void OwnEverySoldier();

@@ -37,13 +37,6 @@ constexpr ScreenVisit kScreens[] = {
     {"settings", "HomeScene.btnSetting", "SettingPopup.btnClose"},
 };
 
-// The longest lists that a player can have.
-void OwnEverySoldier() {
-  for (const UnitCardData* card : GameData::StaticData().CardData.GetUnitCards()) {
-    if (card->UnitCardId < UnitCardId::M_Anubis) GameData::UserData().BOMilitaryCollection.CollectCard(card->id, 1);
-  }
-}
-
 // Makes it the chapter to play, with its boss as the level to fight, and returns its map.
 std::string SelectChapter(int chapter) {
   DynamicValue::Get().SelectedChapterId = chapter;
