@@ -92,7 +92,8 @@ PrefsFile::PrefsFile(const std::string& path) : database_(nullptr, sqlite3_close
   if (Statement check(*this, "PRAGMA quick_check(1)"); check.NextRow() && check.Text(0) != "ok") {
     Fail("the file is malformed", true);
   }
-  // With a write-ahead log, NORMAL keeps transactions whole without stalling a frame on the disk.
+  // With a write-ahead log, NORMAL keeps transactions whole without waiting for the disk at each commit; only the
+  // folding of the log back into the file, every thousand pages or so, waits for it.
   Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
 }
