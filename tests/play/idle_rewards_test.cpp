@@ -165,9 +165,9 @@ TEST_F(IdleRewards, AClaimTimeAheadOfTheClockLetsTheTimerRunAtOnceAndCountsTheHo
 }
 
 // What a player does after the first claim, a word at a time: "10m" plays on that long with the popup open,
-// "back 5h" sets the clock back, "right" sets it right again, "closed 2h" closes the game for that long, "claim"
-// claims, and "ahead 1d" first leaves the claim time that far ahead, as a clock that was ahead at a claim does.
-// A claim ends each.
+// "back 5h" sets the clock back, "on 4h" sets it forward, "right" sets it right again, "closed 2h" closes the game for
+// that long, "claim" claims, and "ahead 1d" first leaves the claim time that far ahead, as a clock that was ahead at a
+// claim does. A claim ends each.
 struct ClockMoves {
   std::string moves;
 };
@@ -185,9 +185,7 @@ class IdleClockMoves : public IdleRewards, public testing::WithParamInterface<Cl
   }
 };
 
-// Set against the same time played with the clock left alone, and claimed once at the end. Time that is played
-// on passes as one step of the clock, which the game cannot tell from time passing unless the step passes the
-// claim time; none of these does.
+// Set against the same time played with the clock left alone, and claimed once at the end.
 TEST_P(IdleClockMoves, PayNoSpanTwiceAndNothingForTheSpanThatTheClockSkipped) {
   StartInLobby();
   Open();
@@ -209,10 +207,11 @@ TEST_P(IdleClockMoves, PayNoSpanTwiceAndNothingForTheSpanThatTheClockSkipped) {
     } else if (word == "right") {
       SetClock(trueTime());
       behind = {};
-    } else if (word == "back") {
+    } else if (word == "back" || word == "on") {
       words >> span;
-      SetClock(Time::Utc() - Span(span));
-      behind += Span(span);
+      const std::chrono::milliseconds set = word == "back" ? -Span(span) : Span(span);
+      SetClock(Time::Utc() + set);
+      behind -= set;
     } else if (word == "closed") {
       words >> span;
       ReturnAfter(std::chrono::duration<double>(Span(span)).count());
@@ -220,7 +219,7 @@ TEST_P(IdleClockMoves, PayNoSpanTwiceAndNothingForTheSpanThatTheClockSkipped) {
       words >> span;
       Prefs::SetString("lasttimecollect", std::to_string((Time::Utc() + Span(span)).time_since_epoch().count()));
     } else {
-      SetClock(Time::Utc() + Span(word));
+      RunFor(std::chrono::duration<double>(Span(word)).count());
     }
     RunFor(0.6);
   }
@@ -243,6 +242,10 @@ const ClockMoves kClockMoves[] = {
     // Right again is still behind the claim time.
     {"ahead 1d 10m back 1h 1m right 10m"},
     {"ahead 1d 20m claim back 1h 30m right 10m"},
+    // Set on, but not right yet.
+    {"10m back 5h 1m on 4h 15m claim right 10m"},
+    // Back again while behind: the timer runs on.
+    {"10m back 1h 5m back 1d 6m claim right 2m"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, IdleClockMoves, testing::ValuesIn(kClockMoves));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -139,35 +140,59 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
   }
 
   // Notes the moment at which the clock is first seen behind the claim time, and forgets it once the clock has
-  // passed the claim time. A clock set back further leaves it as it is: the span up to it has been counted, and
-  // counting again from the lower reading would pay that span twice once the clock is moved on.
+  // passed the claim time. While the clock is behind, a clock that is set while the game runs carries that moment
+  // along, so that only the time that passed counts: a step forward pays nothing, a step back stops nothing. Across
+  // a restart no setting can be told from time closed: a clock set back further then leaves the moment as it is,
+  // since counting again from a lower reading would pay the span up to it twice once the clock is moved on.
   void NoteClock() {
-    const int64_t now = Now(), last = AFKStore::LastTimeCollect(), seen = std::exchange(clockSeen, now);
+    const int64_t now = Now(), last = AFKStore::LastTimeCollect();
+    const int64_t real = std::llround(Time::ExactReal() * 1000);
+    // At the first frame of a run the clock may have been set while the game was closed, or not.
+    const bool isFirstLook = clockSeen == std::numeric_limits<int64_t>::min();
+    const std::optional<int64_t> setBy = isFirstLook ? std::nullopt : SetSinceLastFrame(now, real);
+    const int64_t before = std::exchange(clockSeen, now);
+    realSeen = real;
     if (IsFirstCollect()) return;
     const std::optional<int64_t> since = AheadSince(last);
     if (now < last) {
       if (!since) AFKStore::SetAheadSince(now);
+      if (since && setBy) AFKStore::SetAheadSince(std::min(Plus(*since, *setBy), now));
       return;
     }
     // A clock that ran past the claim time while the game was open, rather than one set right, has been counting
     // from the noted moment all along, and goes on doing so.
-    if (since && seen < last && seen >= now - kLongestFrameMs) AFKStore::SetLastTimeCollect(*since);
+    if (since && !isFirstLook && before < last && !setBy) AFKStore::SetLastTimeCollect(*since);
     AFKStore::ForgetAheadSince();
+  }
+
+  // How far the clock was set since the last frame, beyond the time that really passed; nothing when it ran true.
+  std::optional<int64_t> SetSinceLastFrame(int64_t now, int64_t real) const {
+    int64_t moved = 0, setBy = 0;
+    if (__builtin_sub_overflow(now, clockSeen, &moved) || __builtin_sub_overflow(moved, real - realSeen, &setBy)) {
+      return std::numeric_limits<int64_t>::max();
+    }
+    return std::abs(setBy) > kClockSlackMs ? std::optional(setBy) : std::nullopt;
   }
 
   // last + (now - from), with from <= now, held at the end of time: a damaged value may be anywhere.
   static int64_t MovedOn(int64_t last, int64_t from, int64_t now) {
-    int64_t span = 0, moved = 0;
-    if (__builtin_sub_overflow(now, from, &span) || __builtin_add_overflow(last, span, &moved)) {
-      return std::numeric_limits<int64_t>::max();
-    }
-    return moved;
+    int64_t span = 0;
+    return __builtin_sub_overflow(now, from, &span) ? std::numeric_limits<int64_t>::max() : Plus(last, span);
   }
 
-  // A step of the clock longer than this, between two frames, is taken for a clock that was set.
-  static constexpr int64_t kLongestFrameMs = 1000;
-  // The clock at the last frame of this run.
+  // Held at either end of time.
+  static int64_t Plus(int64_t time, int64_t span) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(time, span, &sum)) return sum;
+    return span > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  }
+
+  // The clock and the time that really passes drift apart by less than this between two frames, unless the clock
+  // is set (or the machine sleeps, whose hours then count only while the clock is right).
+  static constexpr int64_t kClockSlackMs = 1000;
+  // The clock, and the real time of this run, at its last frame.
   int64_t clockSeen = std::numeric_limits<int64_t>::min();
+  int64_t realSeen = 0;
 
   FIELDS(AFKManagerBase, MaxAFKTimeMinutes, QuickAFKTimeMinutes, countFreeQuickAFKPerDay, countQuickAFKPerDay,
          rewardPerHour)
