@@ -105,6 +105,29 @@ TEST_F(IdleRewards, AVideoThatTookTheFreeClaimWithdrawsItsButtonAtOnce) {
   EXPECT_FALSE(Offers("btnQuickClaim"));
 }
 
+// A day's allowances come with a new date, whichever way the clock went to reach it.
+TEST_F(IdleRewards, TheDaysAllowancesComeBackWithAClockMovedBackAndForth) {
+  StartInLobby();
+  const auto spend = [] {
+    Manager().CollectQuickReward();
+    Records().BOProfile.SetIsAvailableRewardTodayLogin(false);
+    Records().BOProfile.SetAdsRewardGemCount(0);
+  };
+  Manager().CollectReward();
+  spend();
+  for (const auto step : {std::chrono::days(0), std::chrono::days(-1), std::chrono::days(1), std::chrono::days(1)}) {
+    SCOPED_TRACE(step.count());
+    SetClock(Time::Utc() + step);
+    Restart();
+    Frames(2);
+    const bool isNewDay = step.count() != 0;
+    EXPECT_EQ(Manager().FreeNumberQuickToday(), isNewDay ? 1 : 0);
+    EXPECT_EQ(Records().BOProfile.IsAvailableRewardTodayLogin(), isNewDay);
+    EXPECT_EQ(Records().BOProfile.AdsRewardGemCount(), isNewDay ? 1 : 0);
+    spend();
+  }
+}
+
 TEST_F(IdleRewards, PayNothingWhileLocked) {
   save.chapter = 2;
   StartInLobby();
