@@ -56,23 +56,28 @@ struct Won {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Won, id, isArena, chapter, moment, goods, rewards, arenas, kills)
 
 // One look at the killed game as a frame ends, before the game saves: the moment, whether the game saves it now, and
-// what it gained without saving it at once when it should have.
+// what it gained without saving it at once when it should have. Or the word that the frame of the last moment saved
+// is over, and with it that save.
 struct Moment {
   uint64_t digest = 0;
   bool isSaved = false;
+  bool isSaveOver = false;
   std::array<char, 52> unsaved{};
 };
 static_assert(sizeof(Moment) <= PIPE_BUF, "a moment goes through the pipe in one piece");
 
-// Looks at the end of every frame, ahead of the saver, so that a kill can fall after any look and inside any save.
+// Looks at the end of every frame, ahead of the saver, so that a kill can fall after any look and inside any save;
+// and again after the saver, when what the frame saved must be on the disk.
 class WatchedGame : public Harness {
  public:
   using Harness::Harness;
   Action atFrameEnd;
+  Action afterSave;
 
   void StartWatched(const std::string& scene) {
-    // Before the first scene, whose saver then listens after this.
+    // Before the first scene, whose saver then listens after this; the second look listens after the saver.
     StartAt(scene, [this] { App::OnFrameEnd().Add(&Scenes::RunHost(), [this] { Look(); }); });
+    App::OnFrameEnd().Add(&Scenes::RunHost(), [this] { Guarded(afterSave); });
   }
 
  protected:
@@ -83,9 +88,15 @@ class WatchedGame : public Harness {
 
  private:
   void Look() {
-    try {
+    Guarded([this] {
       if (atFrameEnd) return atFrameEnd();
       if (GameSaver::IsSaveDue()) throw std::runtime_error("the game saves before it is watched");
+    });
+  }
+
+  void Guarded(const Action& act) {
+    try {
+      if (act) act();
     } catch (...) {
       fault = std::current_exception();
     }
@@ -103,6 +114,10 @@ class Spender {
 
   [[noreturn]] void Run(bool isFight) {
     game.StartWatched("HomeScene");
+    game.afterSave = [this] {
+      if (!std::exchange(isSaving, false)) return;
+      if (write(journal, &kSaveOver, sizeof kSaveOver) < 0) throw std::runtime_error("nobody reads the journal");
+    };
     game.Set("GameSaver.timeInterval", 1e9);
     game.Set("GameRewardPanel.timeToClose", 0);
     if (isFight) Fight();
@@ -116,6 +131,7 @@ class Spender {
     const Ledger before = auditor.Last();
     const bool hasChanged = auditor.Look();
     Moment moment{.digest = auditor.Last().Digest(), .isSaved = GameSaver::IsSaveDue()};
+    isSaving = moment.isSaved;
     if (!hasChanged && !moment.isSaved) return false;
     // The first look sees the game as it started.
     if (hasChanged && !moment.isSaved && !mayWait && !before.goods.empty()) {
@@ -224,11 +240,15 @@ class Spender {
     std::ofstream(notes) << nlohmann::json(won).dump();
   }
 
+  static constexpr Moment kSaveOver{.isSaveOver = true};
+
   WatchedGame game;
   RandomSource dice;
   Auditor auditor;
   int journal;
   std::string notes;
+  // Whether the frame that is ending saves the moment last journaled.
+  bool isSaving = false;
 };
 
 // Opens the save as it is on the disk, and passes its digest to `judge` while it is open.
@@ -273,7 +293,7 @@ std::string Judge(const Won& won, bool isWinSaved) {
 
 // The moments that the killed game journaled, after the one on the disk as it started.
 std::vector<Moment> ReadJournal(int file, uint64_t atStart) {
-  std::vector<Moment> moments{{.digest = atStart, .isSaved = true}};
+  std::vector<Moment> moments{{.digest = atStart, .isSaved = true}, {.isSaveOver = true}};
   Moment moment;
   for (size_t got = 0;;) {
     const ssize_t count = read(file, reinterpret_cast<char*>(&moment) + got, sizeof moment - got);
@@ -306,7 +326,7 @@ bool KillTrial(const Setup& setup, int kills) {
     int status = 0;
     const bool wasKilled = waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     close(journal[0]);
-    looks += static_cast<int>(moments.size()) - 1;
+    looks += static_cast<int>(std::ranges::count(moments, false, &Moment::isSaveOver)) - 1;
 
     // Whatever was shown as gained is saved as its frame ends.
     const auto unsaved = std::ranges::find_if(moments, [](const Moment& moment) { return moment.unsaved[0] != 0; });
@@ -315,18 +335,20 @@ bool KillTrial(const Setup& setup, int kills) {
       return false;
     }
     // Every saved moment but the last reached the disk in full, and the last one too unless the kill fell inside its
-    // save. The game comes back on a clock that went on past the kill, as a player's does, so that what the killed
-    // game stamped is not in the future.
+    // save, before its frame was over. The game comes back on a clock that went on past the kill, as a player's does,
+    // so that what the killed game stamped is not in the future.
     std::vector<uint64_t> saves;
+    bool isLastSaveOver = false;
     for (const Moment& moment : moments) {
       if (moment.isSaved) saves.push_back(moment.digest);
+      if (moment.isSaved || moment.isSaveOver) isLastSaveOver = moment.isSaveOver;
     }
     const std::optional<Won> won = TakeNotes(notes);
     std::string fault;
     RunOptions later = options;
     later.now += std::chrono::hours(1);
     const auto isLastOrOneBefore = [&](uint64_t digest) {
-      return digest == saves.back() || (saves.size() > 1 && digest == saves.end()[-2]);
+      return digest == saves.back() || (!isLastSaveOver && saves.size() > 1 && digest == saves.end()[-2]);
     };
     const uint64_t saved = SavedDigest(later, [&](uint64_t digest) {
       if (!won || !isLastOrOneBefore(digest)) return;
