@@ -13,12 +13,6 @@ class SavedAtOnce : public LobbyTest {
     Restart();
     Frames(2);
   }
-
-  static int Copies() {
-    int copies = 0;
-    for (const UserCard* card : Records().BOMilitaryCollection.GetUserCards()) copies += card->number;
-    return copies;
-  }
 };
 
 TEST_F(SavedAtOnce, AClaimAPurchaseOrALevelOutlivesAKillAMomentLater) {

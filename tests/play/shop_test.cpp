@@ -51,12 +51,6 @@ class Shop : public LobbyTest {
 
   static void SetCount(ConsumableType type, int count) { Records().BOConsumable.Add(type, count - Count(type)); }
 
-  static int Copies() {
-    int copies = 0;
-    for (const UserCard* card : Records().BOMilitaryCollection.GetUserCards()) copies += card->number;
-    return copies;
-  }
-
   bool CanPress(const std::string& button) const { return Get(button)["interactable"].get<bool>(); }
 
   // Watches videos from a button until it is greyed out, and counts them.

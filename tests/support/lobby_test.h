@@ -62,6 +62,13 @@ class LobbyTest : public PlayTest {
     return boxes;
   }
 
+  // Of every card the player owns.
+  static int Copies() {
+    int copies = 0;
+    for (const UserCard* card : Records().BOMilitaryCollection.GetUserCards()) copies += card->number;
+    return copies;
+  }
+
   Save save;
 
  private:
