@@ -189,8 +189,8 @@ TEST_F(IdleRewards, AClaimTimeAheadOfTheClockLetsTheTimerRunAtOnceAndCountsTheHo
 
 // What a player does after the first claim, a word at a time: "10m" plays on that long with the popup open,
 // "back 5h" sets the clock back, "on 4h" sets it forward, "right" sets it right again, "closed 2h" closes the game for
-// that long, "claim" claims, and "ahead 1d" first leaves the claim time that far ahead, as a clock that was ahead at a
-// claim does. A claim ends each.
+// that long, "claim" claims, "claiming on 4h" claims with the clock set in the frame of the tap, and "ahead 1d" first
+// leaves the claim time that far ahead, as a clock that was ahead at a claim does. A claim ends each.
 struct ClockMoves {
   std::string moves;
 };
@@ -217,24 +217,32 @@ TEST_P(IdleClockMoves, PayNoSpanTwiceAndNothingForTheSpanThatTheClockSkipped) {
   std::chrono::milliseconds behind{0};
   const auto trueTime = [&] { return Time::Utc() + behind; };
   int paid = 0, claims = 0;
-  const auto claim = [&] {
+  const auto setClock = [&](std::string_view way, std::string_view span) {
+    const std::chrono::milliseconds set = way == "back" ? -Span(span) : Span(span);
+    SetClock(Time::Utc() + set);
+    behind -= set;
+  };
+  const auto claim = [&](const Action& inTheTapsFrame) {
     ++claims;
     ASSERT_TRUE(Offers("btnClaim")) << "the timer reads " << Get("AFKViewPanel.tmpTimer.text");
-    paid += GoldFromTap("btnClaim");
+    Down("AFKViewPanel.btnClaim");
+    inTheTapsFrame();
+    paid += GoldFrom([&] { Up(); });
   };
 
   std::istringstream words(GetParam().moves);
-  for (std::string word, span; words >> word;) {
+  for (std::string word, way, span; words >> word;) {
     if (word == "claim") {
-      claim();
+      claim([] {});
+    } else if (word == "claiming") {
+      words >> way >> span;
+      claim([&] { setClock(way, span); });
     } else if (word == "right") {
       SetClock(trueTime());
       behind = {};
     } else if (word == "back" || word == "on") {
       words >> span;
-      const std::chrono::milliseconds set = word == "back" ? -Span(span) : Span(span);
-      SetClock(Time::Utc() + set);
-      behind -= set;
+      setClock(word, span);
     } else if (word == "closed") {
       words >> span;
       ReturnAfter(std::chrono::duration<double>(Span(span)).count());
@@ -246,7 +254,7 @@ TEST_P(IdleClockMoves, PayNoSpanTwiceAndNothingForTheSpanThatTheClockSkipped) {
     }
     RunFor(0.6);
   }
-  claim();
+  claim([] {});
 
   const int alone = GoldFor(std::chrono::duration<float, std::ratio<3600>>(trueTime() - claimed).count());
   EXPECT_LE(paid, alone);
@@ -269,6 +277,9 @@ const ClockMoves kClockMoves[] = {
     {"10m back 5h 1m on 4h 15m claim right 10m"},
     // Back again while behind: the timer runs on.
     {"10m back 1h 5m back 1d 6m claim right 2m"},
+    // The claim comes in the frame in which the clock is set.
+    {"10m back 5h 15m claiming on 4h right 10m"},
+    {"10m back 5h 15m claiming back 1d 5m right 10m"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, IdleClockMoves, testing::ValuesIn(kClockMoves));

@@ -87,6 +87,8 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
 
   void CollectReward() override {
     if (!IsEnableAfk()) return;
+    // A tap comes before the frame's update: a clock set in this frame must not pay the span that it skipped.
+    NoteClock();
     const int seconds = GetTimeAFK();
     const int64_t now = Now(), last = AFKStore::LastTimeCollect();
     if (IsFirstCollect() || now >= last) {
