@@ -277,6 +277,10 @@ const ClockMoves kClockMoves[] = {
     {"10m back 5h 1m on 4h 15m claim right 10m"},
     // Back again while behind: the timer runs on.
     {"10m back 1h 5m back 1d 6m claim right 2m"},
+    // Back past the claim time, and on past it again with the clock still behind the true time.
+    {"15m back 20m 10m right 10m"},
+    {"15m back 20m 10m claim 5m right 10m"},
+    {"15m back 20m 10m closed 1h right 10m"},
     // The claim comes in the frame in which the clock is set.
     {"10m back 5h 15m claiming on 4h right 10m"},
     {"10m back 5h 15m claiming back 1d 5m right 10m"},

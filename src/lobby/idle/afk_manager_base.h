@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -91,14 +90,15 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
     NoteClock();
     const int seconds = GetTimeAFK();
     const int64_t now = Now(), last = AFKStore::LastTimeCollect();
-    if (IsFirstCollect() || now >= last) {
+    const std::optional<int64_t> since = AheadSince(last);
+    if (IsFirstCollect() || !since) {
       AFKStore::SetLastTimeCollect(now);
       AFKStore::ForgetAheadSince();
     } else {
-      // Behind the claim time, the claim time moves on by the span just counted, so that a clock set right does
-      // not pay it again, and the count begins again here (or at the noted moment, if the clock went below it).
+      // Counting from the noted moment, the claim time moves on by the span just counted, so that a clock set right
+      // does not pay it again, and the count begins again here (or at the noted moment, if the clock went below it).
       AFKStore::SetLastTimeCollect(MovedOn(last, CountsFrom(now), now));
-      AFKStore::SetAheadSince(std::max(now, AheadSince(last).value_or(now)));
+      AFKStore::SetAheadSince(std::max(now, *since));
     }
     AFKStore::SetIsFirstCollect(false);
     AddReward(seconds / 60);
@@ -127,12 +127,11 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
 
   // Where idle time counts from. A clock behind the claim time (set back, or ahead when the claim was made) counts
   // from the moment that it was first seen behind, so that the timer runs at once, and the hours that the game is
-  // closed count; before that moment is noted, from now.
+  // closed count; before that moment is noted, from now. While the moment is kept, it counts from there even once the
+  // clock has run past the claim time.
   static int64_t CountsFrom(int64_t now) {
     const int64_t last = AFKStore::LastTimeCollect();
-    if (now >= last) return last;
-    const std::optional<int64_t> since = AheadSince(last);
-    return since && *since <= now ? *since : now;
+    return std::min(AheadSince(last).value_or(last), now);
   }
 
   // Only a moment before the claim time can be one at which the clock was behind it.
@@ -141,39 +140,40 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
     return since && *since < last ? since : std::nullopt;
   }
 
-  // Notes the moment at which the clock is first seen behind the claim time, and forgets it once the clock has
-  // passed the claim time. While the clock is behind, a clock that is set while the game runs carries that moment
-  // along, so that only the time that passed counts: a step forward pays nothing, a step back stops nothing. Across
-  // a restart no setting can be told from time closed: a clock set back further then leaves the moment as it is,
-  // since counting again from a lower reading would pay the span up to it twice once the clock is moved on.
+  // Notes the moment at which the clock is first seen behind the claim time, and forgets it once the clock is set
+  // to or past the claim time. A clock that only runs past the claim time goes on counting from that moment, and
+  // leaves the claim time as it is: a clock that was set back and is set right later counts from the claim time
+  // again, and so pays no time spent behind twice. While the moment is kept, a clock that is set while the game runs
+  // carries it along, so that only the time that passed counts: a step forward pays nothing, a step back stops
+  // nothing. Across a restart no setting can be told from time closed: a clock found past the claim time counts from
+  // it, and one set back further leaves the moment as it is, since counting again from a lower reading would pay the
+  // span up to it twice once the clock is moved on.
   void NoteClock() {
     const int64_t now = Now(), last = AFKStore::LastTimeCollect();
     const int64_t real = std::llround(Time::ExactReal() * 1000);
     // At the first frame of a run the clock may have been set while the game was closed, or not.
     const bool isFirstLook = clockSeen == std::numeric_limits<int64_t>::min();
-    const std::optional<int64_t> setBy = isFirstLook ? std::nullopt : SetSinceLastFrame(now, real);
-    const int64_t before = std::exchange(clockSeen, now);
+    const int64_t setBy = isFirstLook ? 0 : SetSinceLastFrame(now, real);
+    clockSeen = now;
     realSeen = real;
     if (IsFirstCollect()) return;
     const std::optional<int64_t> since = AheadSince(last);
-    if (now < last) {
-      if (!since) AFKStore::SetAheadSince(now);
-      if (since && setBy) AFKStore::SetAheadSince(std::min(Plus(*since, *setBy), now));
-      return;
+    if (now >= last && (!since || isFirstLook || setBy > 0)) {
+      AFKStore::ForgetAheadSince();
+    } else if (!since) {
+      AFKStore::SetAheadSince(now);
+    } else if (setBy != 0) {
+      AFKStore::SetAheadSince(std::min(Plus(*since, setBy), now));
     }
-    // A clock that ran past the claim time while the game was open, rather than one set right, has been counting
-    // from the noted moment all along, and goes on doing so.
-    if (since && !isFirstLook && before < last && !setBy) AFKStore::SetLastTimeCollect(*since);
-    AFKStore::ForgetAheadSince();
   }
 
-  // How far the clock was set since the last frame, beyond the time that really passed; nothing when it ran true.
-  std::optional<int64_t> SetSinceLastFrame(int64_t now, int64_t real) const {
+  // How far the clock was set since the last frame, beyond the time that really passed; 0 when it ran true.
+  int64_t SetSinceLastFrame(int64_t now, int64_t real) const {
     int64_t moved = 0, setBy = 0;
     if (__builtin_sub_overflow(now, clockSeen, &moved) || __builtin_sub_overflow(moved, real - realSeen, &setBy)) {
       return std::numeric_limits<int64_t>::max();
     }
-    return std::abs(setBy) > kClockSlackMs ? std::optional(setBy) : std::nullopt;
+    return std::abs(setBy) > kClockSlackMs ? setBy : 0;
   }
 
   // last + (now - from), with from <= now, held at the end of time: a damaged value may be anywhere.
