@@ -1,5 +1,6 @@
 #include <limits>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/parse_number.h"
@@ -162,35 +163,83 @@ TEST_F(IdleRewards, StrangeStoredValuesPayBetweenNothingAndTheCap) {
   EXPECT_EQ(GoldFrom([] { Manager().CollectQuickReward(); }), 0);
 }
 
+// As a save from before the count had, or a damaged one: the claim time ahead of the count or of any clock.
 TEST_F(IdleRewards, AClaimTimeAheadOfTheClockLetsTheTimerRunAtOnceAndCountsTheHoursClosed) {
   StartInLobby();
   Manager().CollectReward();
-  using Ahead = std::function<int64_t(int64_t now)>;
-  const Ahead cases[] = {
-      [](int64_t now) { return now + int64_t{365} * 86'400'000; },
-      [](int64_t) { return std::numeric_limits<int64_t>::max(); },
-      // The clock reaches it while the timer runs.
-      [](int64_t now) { return now + 1000; },
+  struct Case {
+    std::function<int64_t(int64_t now)> claimTime;
+    std::optional<std::string> counted;
   };
-  for (const Ahead& ahead : cases) {
-    // As if it were the first time that the clock was behind.
-    Prefs::Delete("lasttimecollectahead");
-    Prefs::SetString("lasttimecollect", std::to_string(ahead(Time::Utc().time_since_epoch().count())));
-    SCOPED_TRACE(Prefs::GetString("lasttimecollect"));
-    Open();
+  const auto yearAhead = [](int64_t now) { return now + int64_t{365} * 86'400'000; };
+  const Case cases[] = {
+      {yearAhead, std::nullopt},
+      {[](int64_t) { return std::numeric_limits<int64_t>::max(); }, std::nullopt},
+      {[](int64_t now) { return now + 1000; }, std::nullopt},
+      // A count that cannot be true is taken as the clock.
+      {yearAhead, "x"},
+      {yearAhead, "-5"},
+      {yearAhead, "99999999999999999"},
+  };
+  for (const auto& [claimTime, counted] : cases) {
+    Prefs::SetString("lasttimecollect", std::to_string(claimTime(Time::Utc().time_since_epoch().count())));
+    counted ? Prefs::SetString("lasttimecounted", *counted) : Prefs::Delete("lasttimecounted");
+    SCOPED_TRACE(Prefs::GetString("lasttimecollect") + " " + counted.value_or("none"));
+    ReturnAfter(0);
     RunFor(4);
     EXPECT_TRUE(Shows("00:00:04"));
     ReturnAfter(3 * kHour);
     EXPECT_THAT(Get("AFKViewPanel.tmpTimer.text").get<std::string>(), testing::StartsWith("03:00:0"));
     EXPECT_EQ(GoldFromTap("btnClaim"), GoldFor(3));
-    Tap("AFKManagerPopup.btnClose");
   }
 }
 
-// What a player does after the first claim, a word at a time: "10m" plays on that long with the popup open,
-// "back 5h" sets the clock back, "on 4h" sets it forward, "right" sets it right again, "closed 2h" closes the game for
-// that long, "claim" claims, "claiming on 4h" claims with the clock set in the frame of the tap, and "ahead 1d" first
-// leaves the claim time that far ahead, as a clock that was ahead at a claim does. A claim ends each.
+// The last version counted from the moment at which the clock was first seen behind the claim time.
+TEST_F(IdleRewards, ASaveThatCountedFromWhenTheClockFellBehindKeepsItsTime) {
+  StartInLobby();
+  Manager().CollectReward();
+  const int64_t now = Time::Utc().time_since_epoch().count();
+  Prefs::SetString("lasttimecollect", std::to_string(now + 86'400'000));
+  Prefs::SetString("lasttimecollectahead", std::to_string(now - 3'600'000));
+  Prefs::Delete("lasttimecounted");
+  ReturnAfter(0);
+  EXPECT_THAT(Get("AFKViewPanel.tmpTimer.text").get<std::string>(), testing::StartsWith("01:00:0"));
+  Restart();
+  EXPECT_FALSE(Prefs::Has("lasttimecollectahead"));
+}
+
+// A clock set ahead pays the span that it skipped, as time passing would, and only once: while it is set right, the
+// hours closed count again only once the clock has caught up with what was paid.
+TEST_F(IdleRewards, AClockSetAheadPaysItsSpanOnceAndTheHoursClosedMakeItUp) {
+  StartInLobby();
+  Open();
+  Tap("AFKViewPanel.btnClaim");
+  std::chrono::hours ahead{0};
+  const auto setAhead = [&](std::chrono::hours to) {
+    SetClock(Time::Utc() - std::exchange(ahead, to) + to);
+    RunFor(0.6);
+  };
+  setAhead(std::chrono::hours(3));
+  EXPECT_EQ(GoldFromTap("btnClaim"), GoldFor(3));
+  setAhead(std::chrono::hours(0));
+  setAhead(std::chrono::hours(3));
+  EXPECT_FALSE(Offers("btnClaim"));
+  setAhead(std::chrono::hours(4));
+  EXPECT_EQ(GoldFromTap("btnClaim"), GoldFor(1));
+
+  setAhead(std::chrono::hours(0));
+  ReturnAfter(2 * kHour);
+  EXPECT_THAT(Get("AFKViewPanel.tmpTimer.text").get<std::string>(), testing::StartsWith("00:00:0"));
+  ReturnAfter(3 * kHour);
+  EXPECT_THAT(Get("AFKViewPanel.tmpTimer.text").get<std::string>(), testing::StartsWith("01:00:0"));
+}
+
+// What a player does after the first claim, a word at a time, with the game open or closed: "10m" lets that much
+// time pass ("s", "m", "h", "d" or "y"); "back 5h" sets the machine's clock back, "on 4h" forward, "right" right again;
+// "close" closes the game, "kill" ends it as a kill does, "open" starts it again; "sleep 1h" sends the machine to
+// sleep with the game open; "claim" claims if the popup offers it, "claiming on 4h" with the clock set in the frame
+// of the tap; "ahead 1d" sets the clock that far ahead and claims there, which pays the span skipped, and the
+// reckoning begins anew. Eleven minutes open and a claim end each.
 struct ClockMoves {
   std::string moves;
 };
@@ -200,34 +249,50 @@ void PrintTo(const ClockMoves& moves, std::ostream* out) { *out << moves.moves; 
 class IdleClockMoves : public IdleRewards, public testing::WithParamInterface<ClockMoves> {
  protected:
   static std::chrono::milliseconds Span(std::string_view word) {
-    static const std::map<char, std::chrono::milliseconds> units{{'m', std::chrono::minutes(1)},
+    static const std::map<char, std::chrono::milliseconds> units{{'s', std::chrono::seconds(1)},
+                                                                 {'m', std::chrono::minutes(1)},
                                                                  {'h', std::chrono::hours(1)},
                                                                  {'d', std::chrono::days(1)},
                                                                  {'y', std::chrono::years(1)}};
     return ParseNumber<int>(word.substr(0, word.size() - 1)).value() * units.at(word.back());
   }
+  static double Seconds(std::chrono::milliseconds span) { return std::chrono::duration<double>(span).count(); }
+  static float Hours(std::chrono::milliseconds span) {
+    return std::chrono::duration<float, std::ratio<3600>>(span).count();
+  }
 };
 
-// Set against the same time played with the clock left alone, and claimed once at the end.
-TEST_P(IdleClockMoves, PayNoSpanTwiceAndNothingForTheSpanThatTheClockSkipped) {
+// Held against the same real seconds with the clock left alone: no more than they pay, open and closed, and no less
+// than the seconds open pay.
+TEST_P(IdleClockMoves, PayTheTimeThatPassedOnceWhateverTheClockDoes) {
   StartInLobby();
   Open();
   Tap("AFKViewPanel.btnClaim");
-  const UtcTime claimed{std::chrono::milliseconds(Manager().LastTimeCollect())};
+  bool isOpen = true;
+  // The machine's clock, and how far it is behind the true time.
+  const auto clock = [&] { return isOpen ? Time::Utc() : options.now; };
   std::chrono::milliseconds behind{0};
-  const auto trueTime = [&] { return Time::Utc() + behind; };
-  int paid = 0, claims = 0;
-  const auto setClock = [&](std::string_view way, std::string_view span) {
-    const std::chrono::milliseconds set = way == "back" ? -Span(span) : Span(span);
-    SetClock(Time::Utc() + set);
-    behind -= set;
+  const auto trueTime = [&] { return clock() + behind; };
+  const auto setClock = [&](UtcTime to) {
+    behind += clock() - to;
+    isOpen ? SetClock(to) : void(options.now = to);
   };
+  const auto pass = [&](std::chrono::milliseconds span) { isOpen ? RunFor(Seconds(span)) : void(options.now += span); };
+
+  UtcTime from = trueTime();
+  std::chrono::milliseconds closed{0};
+  int paid = 0, claims = 0, kills = 0;
   const auto claim = [&](const Action& inTheTapsFrame) {
+    RunFor(0.6);
+    if (!Offers("btnClaim")) return;
     ++claims;
-    ASSERT_TRUE(Offers("btnClaim")) << "the timer reads " << Get("AFKViewPanel.tmpTimer.text");
     Down("AFKViewPanel.btnClaim");
     inTheTapsFrame();
     paid += GoldFrom([&] { Up(); });
+  };
+  const auto open = [&] {
+    ReturnAfter(0);
+    isOpen = true;
   };
 
   std::istringstream words(GetParam().moves);
@@ -236,40 +301,57 @@ TEST_P(IdleClockMoves, PayNoSpanTwiceAndNothingForTheSpanThatTheClockSkipped) {
       claim([] {});
     } else if (word == "claiming") {
       words >> way >> span;
-      claim([&] { setClock(way, span); });
+      claim([&] { setClock(clock() + (way == "back" ? -Span(span) : Span(span))); });
     } else if (word == "right") {
-      SetClock(trueTime());
-      behind = {};
+      setClock(trueTime());
     } else if (word == "back" || word == "on") {
       words >> span;
-      setClock(word, span);
-    } else if (word == "closed") {
-      words >> span;
-      ReturnAfter(std::chrono::duration<double>(Span(span)).count());
+      setClock(clock() + (word == "back" ? -Span(span) : Span(span)));
     } else if (word == "ahead") {
       words >> span;
-      Prefs::SetString("lasttimecollect", std::to_string((Time::Utc() + Span(span)).time_since_epoch().count()));
+      setClock(clock() + Span(span));
+      claim([] {});
+      ASSERT_EQ(claims, 1) << "a clock set ahead is offered the span";
+      paid = claims = 0;
+      from = trueTime();
+    } else if (word == "close" || word == "kill") {
+      if (word == "kill") {
+        ++kills;
+        Kill();
+      } else {
+        Quit();
+      }
+      isOpen = false;
+    } else if (word == "open") {
+      open();
+    } else if (word == "sleep") {
+      words >> span;
+      Time::AddSleep(Seconds(Span(span)));
+      SetClock(Time::Utc() + Span(span));
     } else {
-      RunFor(std::chrono::duration<double>(Span(word)).count());
+      if (!isOpen) closed += Span(word);
+      pass(Span(word));
     }
-    RunFor(0.6);
+    if (isOpen) Frames();
   }
+  if (!isOpen) open();
+  pass(std::chrono::minutes(11));
   claim([] {});
 
-  const int alone = GoldFor(std::chrono::duration<float, std::ratio<3600>>(trueTime() - claimed).count());
-  EXPECT_LE(paid, alone);
-  // Each claim pays whole minutes.
-  EXPECT_GE(paid, alone - claims * (GoldFor(1.f / 60) + 1));
+  const std::chrono::milliseconds passed = std::chrono::round<std::chrono::milliseconds>(trueTime() - from);
+  EXPECT_LE(paid, GoldFor(Hours(passed)));
+  // Each claim pays whole minutes, and a kill loses the few seconds since the last save.
+  EXPECT_GE(paid, GoldFor(Hours(passed - closed)) - (claims + kills) * (GoldFor(1.f / 60) + 1));
 }
 
 const ClockMoves kClockMoves[] = {
-    {"10m back 5h 1m right 2m"},
+    {"10m back 5h 1m right"},
     {"10m back 36h 20m claim right 2m"},
     {"10m back 1y 15m claim 1m right 10m"},
     {"10m back 5h 12m claim back 1d 3m right 1m"},
     // Still at or after the claim time.
     {"15m back 3m 1m right 1m"},
-    {"10m back 5h closed 2h 10m claim closed 1h right 1m"},
+    {"10m back 5h close 2h open 10m claim close 1h open right 1m"},
     // Right again is still behind the claim time.
     {"ahead 1d 10m back 1h 1m right 10m"},
     {"ahead 1d 20m claim back 1h 30m right 10m"},
@@ -280,10 +362,32 @@ const ClockMoves kClockMoves[] = {
     // Back past the claim time, and on past it again with the clock still behind the true time.
     {"15m back 20m 10m right 10m"},
     {"15m back 20m 10m claim 5m right 10m"},
-    {"15m back 20m 10m closed 1h right 10m"},
+    {"15m back 20m 10m close 1h open right 10m"},
     // The claim comes in the frame in which the clock is set.
     {"10m back 5h 15m claiming on 4h right 10m"},
     {"10m back 5h 15m claiming back 1d 5m right 10m"},
+    // Killed at once after the clock is set right, again and again, with the claim time ahead.
+    {"ahead 1d right back 8h 5s right kill open claim back 8h 5s right kill open claim back 8h 5s right kill open "
+     "claim"},
+    // Set back while open, found right at the next start.
+    {"10m back 7h 1m close 1m right open"},
+    {"ahead 1d right 10m back 7h 1m close 1m right open"},
+    // A year ahead, set right in two steps with a restart between: the timer runs all the while.
+    {"ahead 1y back 200d close 1m open right 40m"},
+    {"ahead 365d back 200d close 1m back 165d open 40m"},
+    // Set back further while closed, the claim time still ahead.
+    {"ahead 1d right close 1m back 5h open 12m"},
+    // Set right after a claim ahead: the hours closed count again once the clock has passed what was counted.
+    {"ahead 2h right 1m close 3h open"},
+    {"ahead 1d kill open right 5m close 2h open 1m kill open"},
+    // Kills and restarts between moves.
+    {"10m back 5h 2m kill open 3m right 1m kill open 2m"},
+    {"10m back 5h kill 1h open on 5h 2m close back 1h 30m open right"},
+    {"10m back 1h kill on 1h open 12m"},
+    // By seconds, and by a year.
+    {"10m back 2s 1m on 2s 1m back 1y 3m on 1y 1m"},
+    // The machine sleeps with the game open, the clock behind: the hours asleep count.
+    {"10m back 5h sleep 1h 2m right"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, IdleClockMoves, testing::ValuesIn(kClockMoves));

@@ -104,8 +104,10 @@ void TryWith(RunOptions options, const std::string& key, const Spoiling& spoilin
   GameSaver::ForceSave();
   const PrefsFile::Values after = StoredIn(folder.Path());
   for (const auto& [other, value] : before) {
-    // A count may rise: a day whose mark is spoilt begins again.
-    const bool isKept = std::holds_alternative<int64_t>(value) ? after.at(other) >= value : after.at(other) == value;
+    // A count may rise: a day whose mark is spoilt begins again. The moment up to which idle time is counted moves
+    // on as time passes.
+    const bool isKept = other == "lasttimecounted" ||
+                        (std::holds_alternative<int64_t>(value) ? after.at(other) >= value : after.at(other) == value);
     if (other != key && !isKept) throw std::runtime_error(other + " has changed too");
   }
   // A saved record's document is kept beside, and the player hears of it.

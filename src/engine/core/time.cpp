@@ -13,7 +13,7 @@ constexpr double kStepSlack = 1e-9;
 
 struct Clocks {
   double game = 0, delta = 0, sceneStart = 0, fixedDebt = 0;
-  double real = 0, realDelta = 0;
+  double real = 0, realDelta = 0, slept = 0;
   UtcTime utcWhenSet{};
   double realWhenUtcSet = 0;
   float scale = 1;
@@ -55,6 +55,7 @@ uint64_t FrameCount() { return State().frame; }
 
 double ExactNow() { return State().game; }
 double ExactReal() { return State().real; }
+double ExactPassed() { return State().real + State().slept; }
 
 void BeginFrame(double realSeconds) {
   Clocks& clocks = State();
@@ -65,6 +66,8 @@ void BeginFrame(double realSeconds) {
   clocks.game += clocks.delta;
   clocks.fixedDebt += clocks.delta;
 }
+
+void AddSleep(double seconds) { State().slept += std::max(seconds, 0.0); }
 
 bool TakeFixedStep() {
   if (State().fixedDebt + kStepSlack < kExactFixedStep) return false;

@@ -39,7 +39,11 @@ uint64_t FrameCount();
 // For the loop: the clocks at full precision, and what moves them.
 double ExactNow();
 double ExactReal();
+// Real time since the start of the run, the time that the machine slept with the game open included.
+double ExactPassed();
 void BeginFrame(double realSeconds);
+// For the window, before a frame: the machine slept this long since the last one.
+void AddSleep(double seconds);
 // True once for each fixed step that is due.
 bool TakeFixedStep();
 void RestartSceneClock();

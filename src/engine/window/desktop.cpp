@@ -3,6 +3,7 @@
 #include <SDL_locale.h>
 #include <SDL_messagebox.h>
 #include <malloc.h>
+#include <time.h>
 
 #include <cstdlib>
 #include <random>
@@ -22,6 +23,15 @@ std::string DataHome() {
 }  // namespace
 
 UtcTime Desktop::Now() { return std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now()); }
+
+std::chrono::nanoseconds Desktop::SinceBoot() {
+#ifdef CLOCK_BOOTTIME
+  if (timespec now{}; clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+  }
+#endif
+  return std::chrono::steady_clock::now().time_since_epoch();
+}
 
 RunOptions Desktop::Options(const std::string& folderName) {
   RunOptions options{.dataDir = DataHome() + '/' + folderName,

@@ -8,6 +8,8 @@
 namespace Desktop {
 
 UtcTime Now();
+// Time since the machine started, the time that it slept included where the system tells of it.
+std::chrono::nanoseconds SinceBoot();
 // The clock, a fresh seed, the player's language, and `folderName` in the standard place for data.
 RunOptions Options(const std::string& folderName);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -39,8 +38,11 @@ class IAFKManager {
   virtual bool IsUserAFKMax() const = 0;
 };
 
-// Pays for the time since the last claim, up to a cap. All that it remembers is in the preferences, but for the
-// clock at the last frame.
+// Pays for the time since the last claim, up to a cap. Time counts once, as it really passes: beside the claim time
+// it keeps the furthest moment counted, which moves on with the time that passes while the game runs, and to the
+// clock whenever the clock is past it, and never back. A claim pays from the claim time to that moment and moves the
+// claim time there, so no span is paid twice, and a clock set back and right again pays nothing for the span it
+// skipped. All that it remembers is in the preferences, but for the last reading of the passing time.
 template <std::derived_from<AFKRewardData> TData>
 class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManager<TData> {
  public:
@@ -62,10 +64,12 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
   int GetQuickTimeAFK() const { return QuickAFKTimeMinutes * 60; }
   int GetTimeAFK() const final {
     if (IsFirstCollect()) return GetQuickTimeAFK();
-    if (IsUserAFKMax()) return MaxAFKTimeMinutes * 60;
-    return static_cast<int>((Now() - CountsFrom(Now())) / 1000);
+    const int64_t last = LastTimeCollect(), counted = CountedTo();
+    if (last >= counted) return 0;
+    return IsUserAFKMax() ? MaxAFKTimeMinutes * 60 : static_cast<int>((counted - last) / 1000);
   }
-  bool IsUserAFKMax() const final { return CountsFrom(Now()) < Now() - int64_t{MaxAFKTimeMinutes} * 60'000; }
+  // The moment counted lies between 1970 and the year 10000, so the difference cannot overflow.
+  bool IsUserAFKMax() const final { return LastTimeCollect() < CountedTo() - int64_t{MaxAFKTimeMinutes} * 60'000; }
 
   virtual int GetRewardLevel() const { return 1; }
   bool IsEnableAfk() const override { return true; }
@@ -84,23 +88,12 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
     AFKStore::SetFreeNumberQuickToday(countFreeQuickAFKPerDay);
   }
 
+  // Time over the cap is forfeited.
   void CollectReward() override {
     if (!IsEnableAfk()) return;
-    // A tap comes before the frame's update: a clock set in this frame must not pay the span that it skipped.
-    NoteClock();
     const int seconds = GetTimeAFK();
-    const int64_t now = Now(), last = AFKStore::LastTimeCollect();
-    const std::optional<int64_t> since = AheadSince(last);
-    if (IsFirstCollect() || !since) {
-      AFKStore::SetLastTimeCollect(now);
-      AFKStore::ForgetAheadSince();
-    } else {
-      // Counting from the noted moment, the claim time moves on by the span just counted, so that a clock set right
-      // does not pay it again, and the count begins again here (or at the noted moment, if the clock went below it).
-      AFKStore::SetLastTimeCollect(MovedOn(last, CountsFrom(now), now));
-      AFKStore::SetAheadSince(std::max(now, *since));
-    }
     AFKStore::SetIsFirstCollect(false);
+    AFKStore::SetLastTimeCollect(CountedTo());
     AddReward(seconds / 60);
   }
 
@@ -118,83 +111,32 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
   virtual void AddReward(int /*timeMinute*/) {}
 
  private:
+  // The hours closed count when the clock has passed the moment counted; a clock still behind it, which was ahead
+  // and has been set right, counts them again once it passes it.
   void OnStart() override {
     Init();
-    NoteClock();
+    passedSeen = Passed();
+    // A save from before the count counted from the moment at which its clock was seen behind the claim time.
+    if (const std::optional<int64_t> since = AFKStore::TakeCountedFromBehind(); since && *since < LastTimeCollect()) {
+      AFKStore::SetLastTimeCollect(*since);
+    }
+    const int64_t counted = std::max(AFKStore::CountedTo().value_or(Now()), Now());
+    AFKStore::SetCountedTo(counted);
+    // A damaged value, or one made before the count: the timer runs from here.
+    if (LastTimeCollect() > counted) AFKStore::SetLastTimeCollect(counted);
   }
-  void OnUpdate() override { NoteClock(); }
+
+  void OnUpdate() override {
+    const int64_t passed = Passed();
+    AFKStore::SetCountedTo(std::max(CountedTo() + (passed - std::exchange(passedSeen, passed)), Now()));
+  }
+
   static int64_t Now() { return Time::Utc().time_since_epoch().count(); }
+  // Milliseconds that have really passed in this run, the machine's sleep included.
+  static int64_t Passed() { return std::llround(Time::ExactPassed() * 1000); }
+  static int64_t CountedTo() { return AFKStore::CountedTo().value_or(Now()); }
 
-  // Where idle time counts from. A clock behind the claim time (set back, or ahead when the claim was made) counts
-  // from the moment that it was first seen behind, so that the timer runs at once, and the hours that the game is
-  // closed count; before that moment is noted, from now. While the moment is kept, it counts from there even once the
-  // clock has run past the claim time.
-  static int64_t CountsFrom(int64_t now) {
-    const int64_t last = AFKStore::LastTimeCollect();
-    return std::min(AheadSince(last).value_or(last), now);
-  }
-
-  // Only a moment before the claim time can be one at which the clock was behind it.
-  static std::optional<int64_t> AheadSince(int64_t last) {
-    const std::optional<int64_t> since = AFKStore::AheadSince();
-    return since && *since < last ? since : std::nullopt;
-  }
-
-  // Notes the moment at which the clock is first seen behind the claim time, and forgets it once the clock is set
-  // to or past the claim time. A clock that only runs past the claim time goes on counting from that moment, and
-  // leaves the claim time as it is: a clock that was set back and is set right later counts from the claim time
-  // again, and so pays no time spent behind twice. While the moment is kept, a clock that is set while the game runs
-  // carries it along, so that only the time that passed counts: a step forward pays nothing, a step back stops
-  // nothing. Across a restart no setting can be told from time closed: a clock found past the claim time counts from
-  // it, and one set back further leaves the moment as it is, since counting again from a lower reading would pay the
-  // span up to it twice once the clock is moved on.
-  void NoteClock() {
-    const int64_t now = Now(), last = AFKStore::LastTimeCollect();
-    const int64_t real = std::llround(Time::ExactReal() * 1000);
-    // At the first frame of a run the clock may have been set while the game was closed, or not.
-    const bool isFirstLook = clockSeen == std::numeric_limits<int64_t>::min();
-    const int64_t setBy = isFirstLook ? 0 : SetSinceLastFrame(now, real);
-    clockSeen = now;
-    realSeen = real;
-    if (IsFirstCollect()) return;
-    const std::optional<int64_t> since = AheadSince(last);
-    if (now >= last && (!since || isFirstLook || setBy > 0)) {
-      AFKStore::ForgetAheadSince();
-    } else if (!since) {
-      AFKStore::SetAheadSince(now);
-    } else if (setBy != 0) {
-      AFKStore::SetAheadSince(std::min(Plus(*since, setBy), now));
-    }
-  }
-
-  // How far the clock was set since the last frame, beyond the time that really passed; 0 when it ran true.
-  int64_t SetSinceLastFrame(int64_t now, int64_t real) const {
-    int64_t moved = 0, setBy = 0;
-    if (__builtin_sub_overflow(now, clockSeen, &moved) || __builtin_sub_overflow(moved, real - realSeen, &setBy)) {
-      return std::numeric_limits<int64_t>::max();
-    }
-    return std::abs(setBy) > kClockSlackMs ? setBy : 0;
-  }
-
-  // last + (now - from), with from <= now, held at the end of time: a damaged value may be anywhere.
-  static int64_t MovedOn(int64_t last, int64_t from, int64_t now) {
-    int64_t span = 0;
-    return __builtin_sub_overflow(now, from, &span) ? std::numeric_limits<int64_t>::max() : Plus(last, span);
-  }
-
-  // Held at either end of time.
-  static int64_t Plus(int64_t time, int64_t span) {
-    int64_t sum = 0;
-    if (!__builtin_add_overflow(time, span, &sum)) return sum;
-    return span > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-  }
-
-  // The clock and the time that really passes drift apart by less than this between two frames, unless the clock
-  // is set (or the machine sleeps, whose hours then count only while the clock is right).
-  static constexpr int64_t kClockSlackMs = 1000;
-  // The clock, and the real time of this run, at its last frame.
-  int64_t clockSeen = std::numeric_limits<int64_t>::min();
-  int64_t realSeen = 0;
+  int64_t passedSeen = 0;
 
   FIELDS(AFKManagerBase, MaxAFKTimeMinutes, QuickAFKTimeMinutes, countFreeQuickAFKPerDay, countQuickAFKPerDay,
          rewardPerHour)

@@ -14,8 +14,11 @@ constexpr const char* STR_FREE_QUICK_AFK_NUMBER = "freequickafknumber";
 constexpr const char* STR_QUICK_AFK_NUMBER_TODAY = "afknumbertoday";
 constexpr const char* STR_FIRST_COLLECT = "firstafkcollect";
 constexpr const char* STR_LAST_TIME_COLLECT = "lasttimecollect";
+constexpr const char* STR_LAST_TIME_COUNTED = "lasttimecounted";
 constexpr const char* STR_LAST_TIME_COLLECT_AHEAD = "lasttimecollectahead";
 constexpr const char* STR_DATE_FORMAT = "{:%Y%m%d}";
+// The last millisecond of the year 9999: no machine's clock reads later.
+constexpr int64_t kLatestTime = 253'402'300'799'999;
 
 std::string Today() { return UtcText(STR_DATE_FORMAT); }
 
@@ -30,9 +33,18 @@ int64_t LastTimeCollect() {
 
 void SetLastTimeCollect(int64_t time) { Prefs::SetString(STR_LAST_TIME_COLLECT, std::to_string(time)); }
 
-std::optional<int64_t> AheadSince() { return ParseNumber<int64_t>(Prefs::GetString(STR_LAST_TIME_COLLECT_AHEAD)); }
-void SetAheadSince(int64_t time) { Prefs::SetString(STR_LAST_TIME_COLLECT_AHEAD, std::to_string(time)); }
-void ForgetAheadSince() { Prefs::Delete(STR_LAST_TIME_COLLECT_AHEAD); }
+std::optional<int64_t> CountedTo() {
+  const std::optional<int64_t> time = ParseNumber<int64_t>(Prefs::GetString(STR_LAST_TIME_COUNTED));
+  return time && *time >= 0 && *time <= kLatestTime ? time : std::nullopt;
+}
+
+void SetCountedTo(int64_t time) { Prefs::SetString(STR_LAST_TIME_COUNTED, std::to_string(time)); }
+
+std::optional<int64_t> TakeCountedFromBehind() {
+  const std::optional<int64_t> time = ParseNumber<int64_t>(Prefs::GetString(STR_LAST_TIME_COLLECT_AHEAD));
+  Prefs::Delete(STR_LAST_TIME_COLLECT_AHEAD);
+  return time;
+}
 
 bool IsFirstCollect() { return Prefs::GetInt(STR_FIRST_COLLECT, 1) == 1; }
 void SetIsFirstCollect(bool first) { Prefs::SetInt(STR_FIRST_COLLECT, first ? 1 : 0); }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-// The six preferences of the idle rewards.
+// The preferences of the idle rewards.
 namespace AFKStore {
 
 // Whether today's UTC date has yet to be noted.
@@ -13,11 +13,13 @@ void SetIsFirstLoginToday(bool first);
 // Unix milliseconds. A time that is missing or unreadable is the earliest there is.
 int64_t LastTimeCollect();
 void SetLastTimeCollect(int64_t time);
-// Unix milliseconds: the clock's reading when it was first seen behind the claim time. Nothing when it is missing
-// or unreadable.
-std::optional<int64_t> AheadSince();
-void SetAheadSince(int64_t time);
-void ForgetAheadSince();
+// Unix milliseconds: the furthest moment up to which idle time has been counted. Nothing when it is missing,
+// unreadable or past any real date.
+std::optional<int64_t> CountedTo();
+void SetCountedTo(int64_t time);
+// What an earlier version kept beside the claim time: the clock's reading when it was first seen behind it, from
+// which it counted. Read once, and forgotten.
+std::optional<int64_t> TakeCountedFromBehind();
 
 bool IsFirstCollect();
 void SetIsFirstCollect(bool first);
