@@ -202,6 +202,34 @@ TEST_F(Bonus, LootPaysAsItFallsAndAgainWhenTappedOrAutoCollected) {
   EXPECT_GE(timesPaid([] {}), 2);
 }
 
+// Enemies go on falling behind the result, and what they drop is counted there for the player to see: a kill a
+// moment later keeps it. What falls during the fight waits for the timed save, as the rest of a battle's pickings do.
+TEST_F(Bonus, LootThatFallsOnTheResultOutlivesAKillThere) {
+  for (const bool isOnResult : {false, true}) {
+    SCOPED_TRACE(isOnResult ? "on the result" : "during the fight");
+    FightOwnLevel("modeType: Defense_Time, totalTime: 3, spawnDatas: [{unitCardId: M_CACTUS, groupUnitNumber: 3}]");
+    Set("GameSaver.timeInterval", 100'000);
+    Set("DropSystem.MaxPointDrop", 1);
+    const ConsumableType loot = FindFirst<DropSystem>()->ItemAt(0)->boxData.consumable;
+    ASSERT_TRUE(WaitUntil([] { return !Theirs().empty(); }, 2));
+    if (isOnResult) {
+      ASSERT_TRUE(WaitForText("Victory", 5));
+    }
+    ASSERT_EQ(IsOver(), isOnResult);
+    const int before = Count(loot);
+    Kill(Theirs().front());
+    RunFor(0.3);
+    const int shown = Count(loot);
+    ASSERT_GT(shown, before);
+
+    PlayTest::Kill();
+    StartAt("HomeScene");
+    Frames(2);
+    EXPECT_EQ(Count(loot), isOnResult ? shown : before);
+    Quit();
+  }
+}
+
 TEST_F(Bonus, LootTakenAsTheBattleEndsTellsItsBonusUnderTheResult) {
   FightOwnLevel("modeType: Defense_Time, totalTime: 1");
   Set("DropSystem.MaxPointDrop", 1);

@@ -187,8 +187,8 @@ class Spender {
     game.atFrameEnd = [&] {
       const bool isInBattle = game.Scene() == GameStaticValue::STR_GAMEPLAY_MODE_NORMAL;
       const bool isWinning = !isWon && isInBattle && DynamicValue::Get().isCampaignMonsterWin;
-      // What the fallen drop may wait for the result, which saves it with the win.
-      Note(isInBattle && !isWinning);
+      // What the fallen drop may wait until the win, which saves it. What falls after it is counted on the result.
+      Note(isInBattle && !isWon && !isWinning);
       if (isWinning) {
         isWon = true;
         TellOfTheWin(won);

@@ -1,7 +1,9 @@
 #include "battle/drops/item_drop.h"
 
+#include "battle/match/campaign_mode.h"
 #include "data/config/dynamic_value.h"
 #include "data/game_data.h"
+#include "data/save/game_saver.h"
 #include "engine/animation/tween.h"
 #include "framework/util/extentions.h"
 
@@ -31,7 +33,12 @@ void ItemDrop::Init(const DropData& dropData, Vec3 pos, ToastUI& notice) {
   After(lifeTime, [this] { FadeAway(); });
 }
 
-void ItemDrop::Grant() const { GameData::UserData().BOConsumable.Add(_dropData.boxData); }
+void ItemDrop::Grant() const {
+  GameData::UserData().BOConsumable.Add(_dropData.boxData);
+  // During the fight loot waits for the timed save. Once it is over the win is saved, and loot that still falls
+  // behind the result is counted before the player's eyes: it must not wait.
+  if (CampaignMode::Instance().IsFinished()) GameSaver::SaveAtEndOfFrame();
+}
 
 void ItemDrop::FadeAway() {
   constexpr float kSeconds = 0.667f;
