@@ -237,9 +237,11 @@ TEST_F(IdleRewards, AClockSetAheadPaysItsSpanOnceAndTheHoursClosedMakeItUp) {
 // What a player does after the first claim, a word at a time, with the game open or closed: "10m" lets that much
 // time pass ("s", "m", "h", "d" or "y"); "back 5h" sets the machine's clock back, "on 4h" forward, "right" right again;
 // "close" closes the game, "kill" ends it as a kill does, "open" starts it again; "sleep 1h" sends the machine to
-// sleep with the game open; "claim" claims if the popup offers it, "claiming on 4h" with the clock set in the frame
-// of the tap; "ahead 1d" sets the clock that far ahead and claims there, which pays the span skipped, and the
-// reckoning begins anew. Eleven minutes open and a claim end each.
+// sleep with the game open; "hidden 20m" keeps the window out of sight that long, and "slowed 20m" runs the game at a
+// tenth of its pace, as a tutorial does, both with the game time held back while the real time passes; "claim" claims
+// if the popup offers it, "claiming on 4h" with the clock set in the frame of the tap; "ahead 1d" sets the clock that
+// far ahead and claims there, which pays the span skipped, and the reckoning begins anew. Eleven minutes open and a
+// claim end each.
 struct ClockMoves {
   std::string moves;
 };
@@ -328,6 +330,11 @@ TEST_P(IdleClockMoves, PayTheTimeThatPassedOnceWhateverTheClockDoes) {
       words >> span;
       Time::AddSleep(Seconds(Span(span)));
       SetClock(Time::Utc() + Span(span));
+    } else if (word == "hidden" || word == "slowed") {
+      words >> span;
+      word == "hidden" ? SetWindowShown(false) : Time::SetScale(0.1f);
+      pass(Span(span));
+      word == "hidden" ? SetWindowShown(true) : Time::SetScale(1);
     } else {
       if (!isOpen) closed += Span(word);
       pass(Span(word));
@@ -386,8 +393,13 @@ const ClockMoves kClockMoves[] = {
     {"10m back 1h kill on 1h open 12m"},
     // By seconds, and by a year.
     {"10m back 2s 1m on 2s 1m back 1y 3m on 1y 1m"},
-    // The machine sleeps with the game open, the clock behind: the hours asleep count.
+    // The machine sleeps with the game open, the clock behind: the hours asleep count, once.
     {"10m back 5h sleep 1h 2m right"},
+    // With the clock behind what was counted, the hours that the machine sleeps with the game open count, and so do
+    // those in which the game time is held: the window out of sight, or a tutorial slowing the game.
+    {"ahead 1d right 10m sleep 1h 2m"},
+    {"ahead 1d right hidden 20m 1m"},
+    {"ahead 1d right slowed 20m 1m"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, IdleClockMoves, testing::ValuesIn(kClockMoves));
