@@ -124,13 +124,16 @@ void Window::SetIcon(const std::string& sprite) {
 
 void Window::Run(Engine& engine) {
   using Clock = std::chrono::steady_clock;
-  auto lastBoot = Desktop::SinceBoot();
-  for (auto last = Clock::now(), due = last; TakeEvents(engine);) {
+  const auto start = Clock::now();
+  const auto bootAtStart = Desktop::SinceBoot();
+  std::chrono::duration<double> sleptTold{0};
+  for (auto last = start, due = last; TakeEvents(engine);) {
     const auto now = Clock::now();
     const auto elapsed = now - std::exchange(last, now);
-    // The frame's own clock stands still while the machine sleeps; the time that passed meanwhile is told apart.
-    const auto boot = Desktop::SinceBoot();
-    Time::AddSleep(std::chrono::duration<double>(boot - std::exchange(lastBoot, boot) - elapsed).count());
+    // The frame's own clock stands still while the machine sleeps; the time that passed meanwhile is told apart. It is
+    // reckoned over the whole run, so that the jitter between the two readings does not add up.
+    const std::chrono::duration<double> slept = Desktop::SinceBoot() - bootAtStart - (now - start);
+    if (slept > sleptTold) Time::AddSleep((slept - std::exchange(sleptTold, slept)).count());
     // The frame itself moves the clock on by what has elapsed.
     Time::SetUtc(Desktop::Now() - std::chrono::round<UtcTime::duration>(elapsed));
     engine.Frame(std::chrono::duration<double>(elapsed).count(), [this] { Draw(); });

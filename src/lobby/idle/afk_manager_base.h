@@ -68,7 +68,7 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
     if (last >= counted) return 0;
     return IsUserAFKMax() ? MaxAFKTimeMinutes * 60 : static_cast<int>((counted - last) / 1000);
   }
-  // The moment counted lies between 1970 and the year 10000, so the difference cannot overflow.
+  // The moment counted is a stored one between 1970 and the year 10000, or the clock: the difference cannot overflow.
   bool IsUserAFKMax() const final { return LastTimeCollect() < CountedTo() - int64_t{MaxAFKTimeMinutes} * 60'000; }
 
   virtual int GetRewardLevel() const { return 1; }
