@@ -39,6 +39,8 @@ class IdleRewards : public LobbyTest {
     return FloorToInt(hours * static_cast<float>(Manager().rewardPerHour[0].consumableBox.quantity) * bonus);
   }
 
+  std::string Timer() const { return Get("AFKViewPanel.tmpTimer.text"); }
+
   bool Offers(const std::string& button) const {
     const Json description = Get("AFKViewPanel." + button);
     return description["shown"] && description["interactable"];
@@ -189,7 +191,7 @@ TEST_F(IdleRewards, AClaimTimeAheadOfTheClockLetsTheTimerRunAtOnceAndCountsTheHo
     RunFor(4);
     EXPECT_TRUE(Shows("00:00:04"));
     ReturnAfter(3 * kHour);
-    EXPECT_THAT(Get("AFKViewPanel.tmpTimer.text").get<std::string>(), testing::StartsWith("03:00:0"));
+    EXPECT_THAT(Timer(), testing::StartsWith("03:00:0"));
     EXPECT_EQ(GoldFromTap("btnClaim"), GoldFor(3));
   }
 }
@@ -203,7 +205,7 @@ TEST_F(IdleRewards, ASaveThatCountedFromWhenTheClockFellBehindKeepsItsTime) {
   Prefs::SetString("lasttimecollectahead", std::to_string(now - 3'600'000));
   Prefs::Delete("lasttimecounted");
   ReturnAfter(0);
-  EXPECT_THAT(Get("AFKViewPanel.tmpTimer.text").get<std::string>(), testing::StartsWith("01:00:0"));
+  EXPECT_THAT(Timer(), testing::StartsWith("01:00:0"));
   Restart();
   EXPECT_FALSE(Prefs::Has("lasttimecollectahead"));
 }
@@ -229,9 +231,9 @@ TEST_F(IdleRewards, AClockSetAheadPaysItsSpanOnceAndTheHoursClosedMakeItUp) {
 
   setAhead(std::chrono::hours(0));
   ReturnAfter(2 * kHour);
-  EXPECT_THAT(Get("AFKViewPanel.tmpTimer.text").get<std::string>(), testing::StartsWith("00:00:0"));
+  EXPECT_THAT(Timer(), testing::StartsWith("00:00:0"));
   ReturnAfter(3 * kHour);
-  EXPECT_THAT(Get("AFKViewPanel.tmpTimer.text").get<std::string>(), testing::StartsWith("01:00:0"));
+  EXPECT_THAT(Timer(), testing::StartsWith("01:00:0"));
 }
 
 // What a player does after the first claim, a word at a time, with the game open or closed: "10m" lets that much

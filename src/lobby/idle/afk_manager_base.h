@@ -120,7 +120,7 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
     if (const std::optional<int64_t> since = AFKStore::TakeCountedFromBehind(); since && *since < LastTimeCollect()) {
       AFKStore::SetLastTimeCollect(*since);
     }
-    const int64_t counted = std::max(AFKStore::CountedTo().value_or(Now()), Now());
+    const int64_t counted = std::max(CountedTo(), Now());
     AFKStore::SetCountedTo(counted);
     // A damaged value, or one made before the count: the timer runs from here.
     if (LastTimeCollect() > counted) AFKStore::SetLastTimeCollect(counted);
