@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <sstream>
+#include <vector>
 
 #include "engine/content/documents.h"
 
@@ -25,6 +27,51 @@ Term ReadTerm(const Node& entry, Findings& findings) {
   return term;
 }
 
+// A sentence this long, told under two terms, is a copy that overwrote what one of them said.
+constexpr size_t kSentenceWords = 8;
+
+// Takes the marks that end a sentence off the word, and says whether there were any.
+bool TakeSentenceEnd(std::string& word) {
+  const size_t size = word.size();
+  while (word.ends_with('.') || word.ends_with('!') || word.ends_with('?')) word.pop_back();
+  while (word.ends_with("…")) word.resize(word.size() - std::string_view("…").size());
+  return word.size() != size;
+}
+
+// The sentences of kSentenceWords words or more, without their end marks, so that a copy ended otherwise still matches.
+std::vector<std::string> LongSentences(std::string_view text) {
+  std::vector<std::string> sentences;
+  std::istringstream words{std::string(text)};
+  std::string sentence, word;
+  size_t count = 0;
+  const auto end = [&] {
+    if (count >= kSentenceWords) sentences.push_back(sentence);
+    sentence.clear();
+    count = 0;
+  };
+  while (words >> word) {
+    const bool ends = TakeSentenceEnd(word);
+    if (count++ > 0) sentence += ' ';
+    sentence += word;
+    if (ends) end();
+  }
+  end();
+  return sentences;
+}
+
+void RequireSentencesToldOnce(const Terms& terms, Findings& findings) {
+  for (size_t language = 0; language < kLanguages.size(); ++language) {
+    std::map<std::string, std::string_view> tellers;
+    for (const auto& [name, term] : terms) {
+      for (const std::string& sentence : LongSentences(term.texts[language])) {
+        const auto [first, isNew] = tellers.emplace(sentence, name);
+        if (isNew || first->second == name) continue;
+        findings.Add(term.place, fmt::format("'{}' tells what '{}' tells: \"{}\"", name, first->second, sentence));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 Terms ReadTerms(Findings& findings) {
@@ -45,4 +92,4 @@ Terms ReadTerms(Findings& findings) {
   return terms;
 }
 
-void CheckTerms(Findings& findings) { ReadTerms(findings); }
+void CheckTerms(Findings& findings) { RequireSentencesToldOnce(ReadTerms(findings), findings); }

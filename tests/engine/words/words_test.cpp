@@ -42,4 +42,17 @@ TEST_F(WordsTest, TheCheckNamesEachFaultyTerm) {
                                                      HasSubstr("b.yaml:3: 'sir' is no language")));
 }
 
+TEST_F(WordsTest, TheCheckFindsALongSentenceToldUnderTwoTerms) {
+  Documents::Provide("Text/b.yaml",
+                     "ELDER: {en: \"Welcome home! The mist took the kingdom in one night, and us too.\", vi: Chào}\n"
+                     "SCOUT: {en: \"Psst! The mist took the kingdom in one night, and us too\", vi: Suỵt}\n"
+                     "SHORT: {en: \"Welcome home! The mist took it.\", vi: Chào}\n"
+                     "REFRAIN: {en: \"Ready? The mist took the kingdom in one night\", vi: Chào}");
+  Findings findings;
+  CheckTerms(findings);
+  EXPECT_THAT(findings.Lines(), testing::ElementsAre(HasSubstr(
+                                    "b.yaml:2: 'SCOUT' tells what 'ELDER' tells: \"The mist took the kingdom in one "
+                                    "night, and us too\"")));
+}
+
 }  // namespace
