@@ -196,18 +196,46 @@ TEST_F(IdleRewards, AClaimTimeAheadOfTheClockLetsTheTimerRunAtOnceAndCountsTheHo
   }
 }
 
-// The last version counted from the moment at which the clock was first seen behind the claim time.
+// The last version noted the clock's reading when it was first seen behind the claim time, and its timer ran from
+// there while the clock stayed behind; it ignored the note once the clock was past the claim time. The timer goes on
+// where it stood, and setting the clock right pays what really passed since the claim, once.
 TEST_F(IdleRewards, ASaveThatCountedFromWhenTheClockFellBehindKeepsItsTime) {
   StartInLobby();
   Manager().CollectReward();
-  const int64_t now = Time::Utc().time_since_epoch().count();
-  Prefs::SetString("lasttimecollect", std::to_string(now + 86'400'000));
-  Prefs::SetString("lasttimecollectahead", std::to_string(now - 3'600'000));
-  Prefs::Delete("lasttimecounted");
-  ReturnAfter(0);
-  EXPECT_THAT(Timer(), testing::StartsWith("01:00:0"));
-  Restart();
-  EXPECT_FALSE(Prefs::Has("lasttimecollectahead"));
+  constexpr int64_t kMinute = 60'000;
+  struct Case {
+    // From the clock at the start.
+    int64_t claimTime, noted;
+    std::string shown;
+    // How far behind the true time the clock is, and what the timer shows once it is set right.
+    int64_t behind;
+    std::string shownWhenRight;
+  };
+  const Case cases[] = {
+      {1440 * kMinute, -60 * kMinute, "01:00:0", 0, "01:00:0"},
+      // Claimed half an hour ago, the clock set back two hours ten minutes later: the note is twenty minutes old.
+      {90 * kMinute, -20 * kMinute, "00:20:0", 120 * kMinute, "00:30:0"},
+      // The same save found with the clock right.
+      {-30 * kMinute, -140 * kMinute, "00:30:0", 0, "00:30:0"},
+      // A note a day before the claim time, found two hours past it.
+      {-120 * kMinute, -1560 * kMinute, "02:00:0", 0, "02:00:0"},
+      // Set back further than the note while closed: the timer stood still.
+      {90 * kMinute, 20 * kMinute, "00:00:0", 0, "00:00:0"},
+  };
+  for (const auto& [claimTime, noted, shown, behind, shownWhenRight] : cases) {
+    SCOPED_TRACE(shown + " " + std::to_string(claimTime));
+    const int64_t now = Time::Utc().time_since_epoch().count();
+    Prefs::SetString("lasttimecollect", std::to_string(now + claimTime));
+    Prefs::SetString("lasttimecollectahead", std::to_string(now + noted));
+    Prefs::Delete("lasttimecounted");
+    ReturnAfter(0);
+    EXPECT_THAT(Timer(), testing::StartsWith(shown));
+    SetClock(Time::Utc() + std::chrono::milliseconds(behind));
+    RunFor(0.6);
+    EXPECT_THAT(Timer(), testing::StartsWith(shownWhenRight));
+    Restart();
+    EXPECT_FALSE(Prefs::Has("lasttimecollectahead"));
+  }
 }
 
 // A clock set ahead pays the span that it skipped, as time passing would, and only once: while it is set right, the

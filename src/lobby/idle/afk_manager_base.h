@@ -116,14 +116,23 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
   void OnStart() override {
     Init();
     passedSeen = Passed();
-    // A save from before the count counted from the moment at which its clock was seen behind the claim time.
-    if (const std::optional<int64_t> since = AFKStore::TakeCountedFromBehind(); since && *since < LastTimeCollect()) {
-      AFKStore::SetLastTimeCollect(*since);
-    }
+    TakeTheOldTimer();
     const int64_t counted = std::max(CountedTo(), Now());
     AFKStore::SetCountedTo(counted);
     // A damaged value, or one made before the count: the timer runs from here.
     if (LastTimeCollect() > counted) AFKStore::SetLastTimeCollect(counted);
+  }
+
+  // A save from before the count noted the clock's reading when it was first seen behind the claim time, and its
+  // timer ran from there while the clock stayed behind; a clock found past the claim time counted from the claim
+  // time. The count begins where that timer stood, and the claim time stays, so that the clock set right pays what
+  // really passed since the claim, and a clock found right pays no span twice.
+  void TakeTheOldTimer() const {
+    const std::optional<int64_t> since = AFKStore::TakeCountedFromBehind();
+    const int64_t now = Now(), last = LastTimeCollect();
+    if (!since || IsFirstCollect() || now >= last || *since >= last || last > AFKStore::kLatestTime) return;
+    // Both moments lie between 1970 and the year 10000: the sum cannot overflow.
+    AFKStore::SetCountedTo(std::max(CountedTo(), last + std::max<int64_t>(now - *since, 0)));
   }
 
   void OnUpdate() override {

@@ -17,10 +17,14 @@ constexpr const char* STR_LAST_TIME_COLLECT = "lasttimecollect";
 constexpr const char* STR_LAST_TIME_COUNTED = "lasttimecounted";
 constexpr const char* STR_LAST_TIME_COLLECT_AHEAD = "lasttimecollectahead";
 constexpr const char* STR_DATE_FORMAT = "{:%Y%m%d}";
-// The last millisecond of the year 9999: no machine's clock reads later.
-constexpr int64_t kLatestTime = 253'402'300'799'999;
 
 std::string Today() { return UtcText(STR_DATE_FORMAT); }
+
+// A stored moment that cannot be a real one is none.
+std::optional<int64_t> ReadMoment(const char* key) {
+  const std::optional<int64_t> time = ParseNumber<int64_t>(Prefs::GetString(key));
+  return time && *time >= 0 && *time <= kLatestTime ? time : std::nullopt;
+}
 
 }  // namespace
 
@@ -33,15 +37,12 @@ int64_t LastTimeCollect() {
 
 void SetLastTimeCollect(int64_t time) { Prefs::SetString(STR_LAST_TIME_COLLECT, std::to_string(time)); }
 
-std::optional<int64_t> CountedTo() {
-  const std::optional<int64_t> time = ParseNumber<int64_t>(Prefs::GetString(STR_LAST_TIME_COUNTED));
-  return time && *time >= 0 && *time <= kLatestTime ? time : std::nullopt;
-}
+std::optional<int64_t> CountedTo() { return ReadMoment(STR_LAST_TIME_COUNTED); }
 
 void SetCountedTo(int64_t time) { Prefs::SetString(STR_LAST_TIME_COUNTED, std::to_string(time)); }
 
 std::optional<int64_t> TakeCountedFromBehind() {
-  const std::optional<int64_t> time = ParseNumber<int64_t>(Prefs::GetString(STR_LAST_TIME_COLLECT_AHEAD));
+  const std::optional<int64_t> time = ReadMoment(STR_LAST_TIME_COLLECT_AHEAD);
   Prefs::Delete(STR_LAST_TIME_COLLECT_AHEAD);
   return time;
 }

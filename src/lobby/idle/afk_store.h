@@ -10,6 +10,9 @@ namespace AFKStore {
 bool IsFirstLoginToday();
 void SetIsFirstLoginToday(bool first);
 
+// The last millisecond of the year 9999: no machine's clock reads later, and a stored moment past it is damaged.
+inline constexpr int64_t kLatestTime = 253'402'300'799'999;
+
 // Unix milliseconds. A time that is missing or unreadable is the earliest there is.
 int64_t LastTimeCollect();
 void SetLastTimeCollect(int64_t time);
@@ -18,7 +21,7 @@ void SetLastTimeCollect(int64_t time);
 std::optional<int64_t> CountedTo();
 void SetCountedTo(int64_t time);
 // What an earlier version kept beside the claim time: the clock's reading when it was first seen behind it, from
-// which it counted. Read once, and forgotten.
+// which it counted. Read once, and forgotten. Nothing when it is missing, unreadable or past any real date.
 std::optional<int64_t> TakeCountedFromBehind();
 
 bool IsFirstCollect();
