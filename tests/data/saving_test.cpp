@@ -93,6 +93,26 @@ TEST_F(Saving, AFirstStartWritesTheElevenRecordsAndASecondLeavesThemAlone) {
   EXPECT_EQ(Disk(), marked);
 }
 
+// Idle time counts on while the game time is held or slowed, and a kill must not lose it.
+TEST_F(Saving, TheTimedSaveKeepsToRealTimeWhileTheWindowIsHiddenOrTheGameSlowed) {
+  Spawn("GameSaver: {}");
+  RunFor(3.1);
+  const std::pair<std::string, std::function<void(bool)>> holds[] = {
+      {"hidden", [&](bool on) { engine->SetShown(!on); }},
+      {"slowed", [](bool on) { Time::SetScale(on ? 0.1f : 1); }},
+  };
+  int gold = 0;
+  for (const auto& [name, hold] : holds) {
+    SCOPED_TRACE(name);
+    hold(true);
+    Records().BOConsumable.Add(GOLD, 1);
+    ++gold;
+    RunFor(3.1);
+    EXPECT_THAT(Disk().at("userconsumable"), HasSubstr(fmt::format(R"("GOLD": {})", gold)));
+    hold(false);
+  }
+}
+
 TEST_F(Saving, TheLastChangeSurvivesQuittingAndTheBackground) {
   Records().BOConsumable.Add(GOLD, 7);
   Restart();

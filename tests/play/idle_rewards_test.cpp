@@ -430,6 +430,8 @@ const ClockMoves kClockMoves[] = {
     {"ahead 1d right 10m sleep 1h 2m"},
     {"ahead 1d right hidden 20m 1m"},
     {"ahead 1d right slowed 20m 1m"},
+    // Killed after an hour out of sight: the timed save kept on meanwhile.
+    {"ahead 1d right hidden 1h kill open"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, IdleClockMoves, testing::ValuesIn(kClockMoves));

@@ -56,7 +56,7 @@ void GameSaver::SaveAtEndOfFrame() { Instance().isSaveDue = true; }
 bool GameSaver::IsSaveDue() { return Instance().isSaveDue; }
 
 void GameSaver::OnCreate() {
-  lastTimeSaved = Time::Now();
+  lastTimeSaved = Time::Real();
   Owner().KeepAcrossScenes();
   // The engine commits once every listener has had its turn.
   App::OnSuspend().Add(this, [] { GameData::UserData().Save(); });
@@ -70,9 +70,10 @@ void GameSaver::OnStart() {
   if (const std::string message = SetAsideAtStart(); !message.empty()) AlertPopupUI::Instance().Show(message, nullptr);
 }
 
+// On real time: a game out of sight or slowed by a tutorial still counts idle time, which a kill must not lose.
 void GameSaver::OnUpdate() {
-  if (lastTimeSaved >= Time::Now() - timeInterval) return;
-  lastTimeSaved = Time::Now();
+  if (lastTimeSaved >= Time::Real() - timeInterval) return;
+  lastTimeSaved = Time::Real();
   ForceSave();
 }
 

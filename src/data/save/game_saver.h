@@ -26,10 +26,10 @@ class GameSaver : public Singleton<GameSaver> {
   // Tells the player of a failure, now and then while it lasts, and of the first success after it.
   void Heed(Prefs::Fault now);
 
-  // Game seconds.
+  // Real seconds, whatever holds or slows the game.
   float timeInterval = 3;
   float lastTimeSaved = 0;
-  // While saving fails, the player is told again after this, or at once when the reason changes.
+  // Game seconds. While saving fails, the player is told again after this, or at once when the reason changes.
   float retellInterval = 60;
   float faultToldAt = 0;
   Prefs::Fault fault = Prefs::Fault::None;
