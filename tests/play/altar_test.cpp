@@ -1,5 +1,7 @@
 #include "engine/animation/rig.h"
 #include "engine/words/words.h"
+#include "framework/util/extentions.h"
+#include "harness/sight.h"
 #include "lobby/altar/altar_hero_ui.h"
 #include "support/lobby_test.h"
 
@@ -76,6 +78,34 @@ TEST_F(AltarTest, TheCapAndAShortPurseEachRefuseWithoutPayment) {
   expectRefusal("AltarHeroUI._btnHpLevelup", "RESOURCE_NOT_ENOUGH");
   EXPECT_EQ(Altar().LevelAttack(), level);
   EXPECT_EQ(Altar().LevelHp(), 1);
+}
+
+// Each is read on the screen itself, in the header's short form, and follows what a level takes.
+TEST_F(AltarTest, TheMedalsAndStoneHeldAreCountedOnTheScreenWhereverItOpens) {
+  const auto expectPurse = [] {
+    for (const ConsumableType type : {MEDAL, STONE}) {
+      const Ref<Text> count = Sight::FindText(Extentions::ToShortString(Count(type)));
+      EXPECT_TRUE(count && count->Owner().GetInParents<AltarHeroUI>()) << ToString(type) << " " << Count(type);
+    }
+  };
+  OpenAltar([] {
+    while (Altar().LevelAttack() < 9) Altar().LevelupAttack();
+    Records().BOConsumable.Add(MEDAL, 12'345 - Count(MEDAL));
+    Records().BOConsumable.Add(STONE, 678 - Count(STONE));
+  });
+  expectPurse();
+  Tap("AltarHeroUI._btnAttackOvergrade");
+  EXPECT_EQ(Count(STONE), 678 - PriceOf(10, STONE));
+  expectPurse();
+
+  Load(GameData::StaticData().ChapterData.GetData(1)->sceneName);
+  RunFor(1.5);
+  Tap("CampaignMapUI.btnOpenHero");
+  RunFor(1.1);
+  expectPurse();
+  Tap("AltarHeroUI._btnHpLevelup");
+  EXPECT_EQ(Count(MEDAL), 12'345 - PriceOf(10, MEDAL) - PriceOf(2, MEDAL));
+  expectPurse();
 }
 
 TEST_F(AltarTest, TheSkillPanelTogglesAndReopeningShowsOneHero) {
