@@ -26,10 +26,12 @@ namespace {
 
 // The ways out of the lobby.
 constexpr std::string_view kAvoided[] = {"Play", "Fight", "Settings"};
-// The frames after a win in which a kill falls on its result, which shows after 1.75 s at 50 a second; and
+// The frames after a fight's end in which a kill falls on its result, which shows after 1.75 s at 50 a second; and
 // those after the map is back, at 35 a second, with the credit at 0.5 s and an arena's reveal a second later.
 constexpr int kResultFrames = 130;
 constexpr int kMapFrames = 80;
+// How the killed game ends when its play is over and no kill was set, which is the trial's fault and not the game's.
+constexpr int kKillMissed = 3;
 
 // The kernel's timer hits a given microsecond, which another process could not.
 void KillAfter(int microseconds) {
@@ -112,16 +114,23 @@ class Spender {
   Spender(const RunOptions& options, int journalFile, std::string notesFile)
       : game(options), dice(options.seed), journal(journalFile), notes(std::move(notesFile)) {}
 
+  // Ends without the game's quit, whose save would be judged as the kill's.
   [[noreturn]] void Run(bool isFight) {
-    game.StartWatched("HomeScene");
-    game.afterSave = [this] {
-      if (!std::exchange(isSaving, false)) return;
-      if (write(journal, &kSaveOver, sizeof kSaveOver) < 0) throw std::runtime_error("nobody reads the journal");
-    };
-    game.Set("GameSaver.timeInterval", 1e9);
-    game.Set("GameRewardPanel.timeToClose", 0);
-    if (isFight) Fight();
-    Shop();
+    try {
+      game.StartWatched("HomeScene");
+      game.afterSave = [this] {
+        if (!std::exchange(isSaving, false)) return;
+        if (write(journal, &kSaveOver, sizeof kSaveOver) < 0) throw std::runtime_error("nobody reads the journal");
+      };
+      game.Set("GameSaver.timeInterval", 1e9);
+      game.Set("GameRewardPanel.timeToClose", 0);
+      if (isFight) Fight();
+      Shop();
+    } catch (const std::exception& error) {
+      fmt::print("{}\n", error.what());
+      std::fflush(stdout);
+      _exit(EXIT_FAILURE);
+    }
   }
 
  private:
@@ -156,8 +165,8 @@ class Spender {
     }
   }
 
-  // Fights on the furthest chapter's map, and is killed at a random frame after a win: on its result, or
-  // on the map that credits it. Returns only when there is nothing to fight.
+  // Fights on the furthest chapter's map, and is killed at a random frame after the fight: on its result, or
+  // on the map that credits a win. Returns only when there is nothing to fight.
   void Fight() {
     const ChapterData* chapter = Chapters::Find(Chapters::Furthest());
     if (!chapter) return;
@@ -183,7 +192,7 @@ class Spender {
     }
     const bool isOnResult = dice.Range(0, 2) == 0;
     int framesLeft = dice.Range(1, isOnResult ? kResultFrames : kMapFrames);
-    bool isWon = false;
+    bool isWon = false, isLost = false;
     game.atFrameEnd = [&] {
       const bool isInBattle = game.Scene() == GameStaticValue::STR_GAMEPLAY_MODE_NORMAL;
       const bool isWinning = !isWon && isInBattle && DynamicValue::Get().isCampaignMonsterWin;
@@ -193,14 +202,17 @@ class Spender {
         isWon = true;
         TellOfTheWin(won);
       }
-      const bool isCounting = isWon && (isOnResult || game.Scene() == chapter->sceneName);
+      const bool isCounting = (isWon || isLost) && (isOnResult || game.Scene() == chapter->sceneName);
       if (isCounting && --framesLeft == 0) KillAfter(dice.Range(1, 500));
     };
     bot.StartFight(fight->Owner().name);
-    // A lost fight leaves nothing to judge but the moments.
-    if (!BattleBot(game).PlayToTheEnd() || !isWon) KillAfter(dice.Range(1, 50'000));
+    if (!BattleBot(game).PlayToTheEnd()) throw std::runtime_error("the fight did not end");
+    // A lost fight leaves nothing to judge but the moments. Its count starts a frame after its end.
+    isLost = !isWon;
     bot.ReturnToMap(10);
-    throw std::runtime_error("the kill did not come");
+    if (framesLeft > 0) _exit(kKillMissed);
+    // However fast the play went, the kill that was set comes.
+    for (;;) pause();
   }
 
   // As one who has cleared the road to it: what lies on that road is not what is tried here.
@@ -332,6 +344,10 @@ bool KillTrial(const Setup& setup, int kills) {
     const auto unsaved = std::ranges::find_if(moments, [](const Moment& moment) { return moment.unsaved[0] != 0; });
     if (unsaved != moments.end()) {
       fmt::print("FAULT at kill {}: shown and not saved at once: {}\n", kill, unsaved->unsaved.data());
+      return false;
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kKillMissed) {
+      fmt::print("FAULT at kill {}: the kill did not come\n", kill);
       return false;
     }
     // Every saved moment but the last reached the disk in full, and the last one too unless the kill fell inside its

@@ -5,6 +5,7 @@
 
 #include "data/game_data.h"
 #include "data/save/game_saver.h"
+#include "engine/core/parse_number.h"
 #include "engine/store/prefs_file.h"
 #include "monkey/ledger.h"
 #include "monkey/tour.h"
@@ -72,6 +73,12 @@ std::vector<Spoiling> SpoilingsOf(const Value& value) {
   return spoilings;
 }
 
+// Unix milliseconds, stored as decimal text.
+std::optional<int64_t> MillisecondsIn(const Value& value) {
+  const auto* text = std::get_if<std::string>(&value);
+  return text ? ParseNumber<int64_t>(*text) : std::nullopt;
+}
+
 PrefsFile::Values StoredIn(const std::string& dataDir) { return PrefsFile(dataDir + "/prefs.db").Read(); }
 
 // Opens the game, closes it at its title, and gives what is stored then.
@@ -104,10 +111,11 @@ void TryWith(RunOptions options, const std::string& key, const Spoiling& spoilin
   GameSaver::ForceSave();
   const PrefsFile::Values after = StoredIn(folder.Path());
   for (const auto& [other, value] : before) {
-    // A count may rise: a day whose mark is spoilt begins again. The moment up to which idle time is counted moves
-    // on as time passes.
-    const bool isKept = other == "lasttimecounted" ||
-                        (std::holds_alternative<int64_t>(value) ? after.at(other) >= value : after.at(other) == value);
+    // A count may rise: a day whose mark is spoilt begins again. So may the moment up to which idle time is counted,
+    // as time passes.
+    const bool isKept = other == "lasttimecounted" ? MillisecondsIn(after.at(other)) >= MillisecondsIn(value)
+                        : std::holds_alternative<int64_t>(value) ? after.at(other) >= value
+                                                                 : after.at(other) == value;
     if (other != key && !isKept) throw std::runtime_error(other + " has changed too");
   }
   // A saved record's document is kept beside, and the player hears of it.
