@@ -32,10 +32,17 @@ constexpr size_t kSentenceWords = 8;
 
 // Takes the marks that end a sentence off the word, and says whether there were any.
 bool TakeSentenceEnd(std::string& word) {
+  constexpr std::string_view kEllipsis = "…";
   const size_t size = word.size();
-  while (word.ends_with('.') || word.ends_with('!') || word.ends_with('?')) word.pop_back();
-  while (word.ends_with("…")) word.resize(word.size() - std::string_view("…").size());
-  return word.size() != size;
+  for (;;) {
+    if (word.ends_with(kEllipsis)) {
+      word.resize(word.size() - kEllipsis.size());
+    } else if (word.ends_with('.') || word.ends_with('!') || word.ends_with('?')) {
+      word.pop_back();
+    } else {
+      return word.size() != size;
+    }
+  }
 }
 
 // The sentences of kSentenceWords words or more, without their end marks, so that a copy ended otherwise still matches.

@@ -45,7 +45,7 @@ TEST_F(WordsTest, TheCheckNamesEachFaultyTerm) {
 TEST_F(WordsTest, TheCheckFindsALongSentenceToldUnderTwoTerms) {
   Documents::Provide("Text/b.yaml",
                      "ELDER: {en: \"Welcome home! The mist took the kingdom in one night, and us too.\", vi: Chào}\n"
-                     "SCOUT: {en: \"Psst! The mist took the kingdom in one night, and us too\", vi: Suỵt}\n"
+                     "SCOUT: {en: \"Psst! The mist took the kingdom in one night, and us too!… Hush.\", vi: Suỵt}\n"
                      "SHORT: {en: \"Welcome home! The mist took it.\", vi: Chào}\n"
                      "REFRAIN: {en: \"Ready? The mist took the kingdom in one night\", vi: Chào}");
   Findings findings;
