@@ -238,6 +238,21 @@ TEST_F(IdleRewards, ASaveThatCountedFromWhenTheClockFellBehindKeepsItsTime) {
   }
 }
 
+// The old timer never showed more than the cap, so a damaged note carries no more: the claim time stays within reach
+// and the hours closed after the claim count.
+TEST_F(IdleRewards, ADamagedOldNoteCarriesAtMostTheCap) {
+  StartInLobby();
+  Manager().CollectReward();
+  const int64_t now = Time::Utc().time_since_epoch().count();
+  Prefs::SetString("lasttimecollect", std::to_string(now + 60 * 60'000));
+  Prefs::SetString("lasttimecollectahead", "0");
+  ReturnAfter(0);
+  EXPECT_THAT(Timer(), testing::StartsWith("08:00:0"));
+  EXPECT_EQ(GoldFromTap("btnClaim"), GoldFor(8));
+  ReturnAfter(10 * kHour);
+  EXPECT_THAT(Timer(), testing::StartsWith("01:00:0"));
+}
+
 // A clock set ahead pays the span that it skipped, as time passing would, and only once: while it is set right, the
 // hours closed count again only once the clock has caught up with what was paid.
 TEST_F(IdleRewards, AClockSetAheadPaysItsSpanOnceAndTheHoursClosedMakeItUp) {

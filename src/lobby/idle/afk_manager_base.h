@@ -126,13 +126,15 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
   // A save from before the count noted the clock's reading when it was first seen behind the claim time, and its
   // timer ran from there while the clock stayed behind; a clock found past the claim time counted from the claim
   // time. The count begins where that timer stood, and the claim time stays, so that the clock set right pays what
-  // really passed since the claim, and a clock found right pays no span twice.
+  // really passed since the claim, and a clock found right pays no span twice. That timer never showed more than
+  // the cap, so a damaged note carries no more, and the claim time stays within reach of the clock.
   void TakeTheOldTimer() const {
     const std::optional<int64_t> since = AFKStore::TakeCountedFromBehind();
     const int64_t now = Now(), last = LastTimeCollect();
     if (!since || IsFirstCollect() || now >= last || *since >= last || last > AFKStore::kLatestTime) return;
+    const int64_t carried = std::clamp<int64_t>(now - *since, 0, int64_t{MaxAFKTimeMinutes} * 60'000);
     // Both moments lie between 1970 and the year 10000: the sum cannot overflow.
-    AFKStore::SetCountedTo(std::max(CountedTo(), last + std::max<int64_t>(now - *since, 0)));
+    AFKStore::SetCountedTo(std::max(CountedTo(), last + carried));
   }
 
   void OnUpdate() override {
