@@ -116,7 +116,7 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
   void OnStart() override {
     Init();
     passedSeen = Passed();
-    TakeTheOldTimer();
+    CarryLastTimeCollectAhead();
     const int64_t counted = std::max(CountedTo(), Now());
     AFKStore::SetCountedTo(counted);
     // A damaged value, or one made before the count: the timer runs from here.
@@ -128,8 +128,8 @@ class AFKManagerBase : public Singleton<AFKManagerBase<TData>>, public IAFKManag
   // time. The count begins where that timer stood, and the claim time stays, so that the clock set right pays what
   // really passed since the claim, and a clock found right pays no span twice. That timer never showed more than
   // the cap, so a damaged note carries no more, and the claim time stays within reach of the clock.
-  void TakeTheOldTimer() const {
-    const std::optional<int64_t> since = AFKStore::TakeCountedFromBehind();
+  void CarryLastTimeCollectAhead() {
+    const std::optional<int64_t> since = AFKStore::TakeLastTimeCollectAhead();
     const int64_t now = Now(), last = LastTimeCollect();
     if (!since || IsFirstCollect() || now >= last || *since >= last || last > AFKStore::kLatestTime) return;
     const int64_t carried = std::clamp<int64_t>(now - *since, 0, int64_t{MaxAFKTimeMinutes} * 60'000);

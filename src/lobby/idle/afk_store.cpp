@@ -41,7 +41,7 @@ std::optional<int64_t> CountedTo() { return ReadMoment(STR_LAST_TIME_COUNTED); }
 
 void SetCountedTo(int64_t time) { Prefs::SetString(STR_LAST_TIME_COUNTED, std::to_string(time)); }
 
-std::optional<int64_t> TakeCountedFromBehind() {
+std::optional<int64_t> TakeLastTimeCollectAhead() {
   const std::optional<int64_t> time = ReadMoment(STR_LAST_TIME_COLLECT_AHEAD);
   Prefs::Delete(STR_LAST_TIME_COLLECT_AHEAD);
   return time;

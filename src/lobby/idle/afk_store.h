@@ -22,7 +22,7 @@ std::optional<int64_t> CountedTo();
 void SetCountedTo(int64_t time);
 // What an earlier version kept beside the claim time: the clock's reading when it was first seen behind it, from
 // which it counted. Read once, and forgotten. Nothing when it is missing, unreadable or past any real date.
-std::optional<int64_t> TakeCountedFromBehind();
+std::optional<int64_t> TakeLastTimeCollectAhead();
 
 bool IsFirstCollect();
 void SetIsFirstCollect(bool first);
