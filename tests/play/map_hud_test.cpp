@@ -98,6 +98,38 @@ TEST_F(MapHudTest, UnlockedButtonsOpenTheirScreensAndTheCardNoticeFollowsThePurs
   EXPECT_TRUE(WaitForScene("HomeScene"));
 }
 
+// Lit when the hero screen offers a level that the purse covers: the next of attack, HP or mana regeneration, with the
+// stone that every tenth level asks, below the highest level.
+TEST_F(MapHudTest, TheHeroNoticeLightsForALevelThatCanBePaid) {
+  struct Case {
+    int attackAndHp, regen, medals, stone;
+    bool isLit;
+  };
+  const int highest = GameConfig::Instance().HeroAltarMaxLevel;
+  // In the order of the levels, which only rise.
+  const Case cases[] = {
+      {1, 1, 999, 0, false},
+      {1, 1, 1000, 0, true},
+      {9, 2, 1999, 0, false},
+      {9, 2, 2000, 0, true},
+      {9, 9, 9000, 19, false},
+      {9, 9, 9000, 20, true},
+      {highest - 1, highest - 1, 1'000'000, 1000, false},
+  };
+  EnterMap();
+  BOHeroAltar& altar = Records().BOHeroAltar;
+  for (const auto& [attackAndHp, regen, medals, stone, isLit] : cases) {
+    SCOPED_TRACE(fmt::format("levels {} and {}, {} medals, {} stone", attackAndHp, regen, medals, stone));
+    while (altar.LevelAttack() < attackAndHp) altar.LevelupAttack(), altar.LevelupHp();
+    while (altar.LevelRegenMana() < regen) altar.LevelupRegenMana();
+    EmptyPurse();
+    Records().BOConsumable.Add(STONE, stone - Count(STONE));
+    Records().BOConsumable.Add(MEDAL, medals);
+    RunFor(1.5);
+    EXPECT_EQ(IsShown("CampaignMapUI.goNoticeUpgradeHero"), isLit);
+  }
+}
+
 TEST_F(MapHudTest, ANewPlayerWhomTheLobbySendsBackIsToldWhy) {
   EnterMap();
   RunFor(1);

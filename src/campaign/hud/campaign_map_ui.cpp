@@ -35,10 +35,12 @@ bool CanUpgradeCard() {
   });
 }
 
+// Whether the hero screen offers a level that the purse covers: the next one of each stat that it raises.
 bool CanUpgradeHero() {
   const BOHeroAltar& altar = GameData::UserData().BOHeroAltar;
-  return std::ranges::any_of(std::array{altar.LevelAttack(), altar.LevelHp(), altar.LevelSkillCd()}, [](int level) {
-    return GameUtil::IsEnoughResource(BOHeroAltar::GetRequireResources(level));
+  return std::ranges::any_of(std::array{altar.LevelAttack(), altar.LevelHp(), altar.LevelRegenMana()}, [](int level) {
+    return !BOHeroAltar::IsMaxLevel(level + 1) &&
+           GameUtil::IsEnoughResource(BOHeroAltar::GetRequireResources(level + 1));
   });
 }
 
