@@ -21,6 +21,8 @@ struct Store {
   PrefsFile::Keys changed;
   PrefsFile::Keys reported;
   std::string setAsideFile;
+  // Why the last commit failed, so that a fault is logged as it begins and not at every try.
+  Prefs::Fault fault = Prefs::Fault::None;
 };
 
 template <class T>
@@ -117,10 +119,12 @@ Prefs::Fault Prefs::Commit() {
   try {
     store.file.value().Write(store.values, store.changed);
   } catch (const PrefsFile::Error& error) {
-    Log::Error("Progress could not be saved: {}", error.what());
+    if (std::exchange(store.fault, error.fault) != error.fault)
+      Log::Error("Progress could not be saved: {}", error.what());
     return error.fault;
   }
   store.changed.clear();
+  if (std::exchange(store.fault, Fault::None) != Fault::None) Log::Info("Progress is saved again");
   return Fault::None;
 }
 

@@ -26,9 +26,9 @@ std::string SetAside(std::string_view key);
 // Why the changes did not reach the disk.
 enum class Fault { None, DiskFull, Locked, Unwritable };
 
-// Writes every change in one transaction; without changes it leaves the disk alone. On failure it logs,
-// keeps the changes for the next try and says why. Only the game's saver and the Engine call it, so that
-// the disk always holds one moment.
+// Writes every change in one transaction; without changes it leaves the disk alone. On failure it keeps the
+// changes for the next try and says why. It logs when a fault begins or changes, and when saving works again.
+// Only the game's saver and the Engine call it, so that the disk always holds one moment.
 Fault Commit();
 
 // The name in the data folder to which a damaged prefs.db was moved at this start, or empty. It is named

@@ -86,13 +86,20 @@ TEST_F(PrefsTest, AFailedCommitWritesNothingAndIsTriedAgain) {
   Sql(refuse);
   Prefs::SetInt("a", 1);
   Prefs::SetInt("b", 2);
-  EXPECT_EQ(Prefs::Commit(), Prefs::Fault::Unwritable);
+  // Logged as it begins, not at every try.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Prefs::Commit(), Prefs::Fault::Unwritable);
   EXPECT_EQ(Logged("could not be saved"), 1);
   EXPECT_EQ(Sql("SELECT key FROM prefs"), "");
+  {
+    const StoreLock other(dataFolder.Path());
+    EXPECT_EQ(Prefs::Commit(), Prefs::Fault::Locked);
+  }
+  EXPECT_EQ(Logged("could not be saved"), 2) << "another reason is news";
 
   Sql("DROP TRIGGER no");
   EXPECT_EQ(Prefs::Commit(), Prefs::Fault::None);
   EXPECT_EQ(Sql("SELECT key FROM prefs ORDER BY key"), "ab");
+  EXPECT_EQ(Logged("saved again"), 1);
 
   Sql(refuse);
   Prefs::SetInt("b", 2);
