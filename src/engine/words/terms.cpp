@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -58,6 +59,14 @@ std::optional<std::pair<size_t, size_t>> Placeholder(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data() + 1, end, number);
   if (error != std::errc() || stop == end || *stop != '}') return std::nullopt;
   return std::pair(number, static_cast<size_t>(stop + 1 - text.data()));
+}
+
+std::set<size_t> Placeholders(std::string_view text) {
+  std::set<size_t> numbers;
+  for (; !text.empty(); text.remove_prefix(1)) {
+    if (const auto placeholder = Placeholder(text)) numbers.insert(placeholder->first);
+  }
+  return numbers;
 }
 
 // A word as the check compares it: its letters in small case, its digits and placeholders, and no marks.
@@ -177,6 +186,27 @@ void RequireTextsToldOnce(const Terms& terms, Findings& findings) {
   }
 }
 
+std::string Listed(const std::set<size_t>& placeholders) {
+  if (placeholders.empty()) return "no placeholder";
+  std::vector<std::string> listed;
+  for (const size_t number : placeholders) listed.push_back(fmt::format("{{{}}}", number));
+  return fmt::format("{}", fmt::join(listed, " "));
+}
+
+// A translation that drops or renumbers a placeholder shows a wrong value, or none.
+void RequireSamePlaceholders(const Terms& terms, Findings& findings) {
+  for (const auto& [name, term] : terms) {
+    const std::set<size_t> own = Placeholders(term.texts[0]);
+    for (size_t language = 1; language < kLanguages.size(); ++language) {
+      if (term.texts[0].empty() || term.texts[language].empty()) continue;
+      const std::set<size_t> translated = Placeholders(term.texts[language]);
+      findings.Require(translated == own, term.place,
+                       fmt::format("'{}' has {} in {} but {} in {}", name, Listed(own), kLanguages[0].english,
+                                   Listed(translated), kLanguages[language].english));
+    }
+  }
+}
+
 }  // namespace
 
 Terms ReadTerms(Findings& findings) {
@@ -200,4 +230,5 @@ Terms ReadTerms(Findings& findings) {
 void CheckTerms(Findings& findings) {
   const Terms terms = ReadTerms(findings);
   RequireTextsToldOnce(terms, findings);
+  RequireSamePlaceholders(terms, findings);
 }

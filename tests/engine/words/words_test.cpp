@@ -42,7 +42,7 @@ TEST_F(WordsTest, TheCheckNamesEachFaultyTerm) {
                                                      HasSubstr("b.yaml:3: 'sir' is no language")));
 }
 
-TEST_F(WordsTest, TheCheckFindsTextsCopiedUnderTwoTerms) {
+TEST_F(WordsTest, TheCheckFindsCopiedTextsAndLostPlaceholders) {
   const struct {
     const char* what;
     const char* yaml;
@@ -70,6 +70,11 @@ TEST_F(WordsTest, TheCheckFindsTextsCopiedUnderTwoTerms) {
        "BOSS: {en: \"It took my castle. It missed my bow!\", vi: \"Sương mù lấy quyền gì mà ban?\"}",
        {"'BOW' (Text/b.yaml:1) and 'BOSS' (Text/b.yaml:2) tell the same in English: \"It took my castle. It missed my "
         "bow.\""}},
+      {"a placeholder lost or changed in Vietnamese",
+       "ASK: {en: \"Pay {0} and use it?\", vi: \"Trả để sử dụng?\"}\n"
+       "SHORT: {en: \"It takes {0} and you are short.\", vi: \"Cần {1} nhưng bạn chưa đủ.\"}",
+       {"Text/b.yaml:1: 'ASK' has {0} in English but no placeholder in Vietnamese",
+        "Text/b.yaml:2: 'SHORT' has {0} in English but {1} in Vietnamese"}},
       {"shared openings, phrases and short texts",
        "FULL: {en: \"Your progress is not being saved:\\nthe disk is full.\", vi: \"Tiến trình của bạn hiện không được "
        "lưu:\\nổ đĩa đã đầy.\"}\n"
@@ -80,7 +85,8 @@ TEST_F(WordsTest, TheCheckFindsTextsCopiedUnderTwoTerms) {
        "REFRAIN: {en: \"Ready? The mist took the kingdom in one night\", vi: \"Mạ ở ấp Đông vẫn đợi con bên lăng "
        "cũ.\"}\n"
        "GO: {en: North it is., vi: Lên đường thôi.}\n"
-       "NORTH: {en: North it is!, vi: Lên đường thôi!}",
+       "NORTH: {en: North it is!, vi: Lên đường thôi!}\n"
+       "ORDER: {en: \"{1} of {0}\", vi: \"{0} có {1}\"}",
        {}},
   };
   for (const auto& [what, yaml, found] : cases) {
