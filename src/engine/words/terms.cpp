@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -13,6 +12,7 @@
 
 #include "engine/content/documents.h"
 #include "engine/core/utf8.h"
+#include "engine/words/words.h"
 
 namespace {
 
@@ -51,20 +51,10 @@ bool IsMark(char32_t c) {
   return c <= 0xbf || c == 0xd7 || c == 0xf7 || (c >= 0x2000 && c <= 0x2bff) || (c >= 0x3000 && c <= 0x303f);
 }
 
-// The number of a placeholder at the front of the text, as Words::Fill reads one, and its length.
-std::optional<std::pair<size_t, size_t>> Placeholder(std::string_view text) {
-  if (!text.starts_with('{')) return std::nullopt;
-  const char* const end = text.data() + text.size();
-  size_t number = 0;
-  const auto [stop, error] = std::from_chars(text.data() + 1, end, number);
-  if (error != std::errc() || stop == end || *stop != '}') return std::nullopt;
-  return std::pair(number, static_cast<size_t>(stop + 1 - text.data()));
-}
-
 std::set<size_t> Placeholders(std::string_view text) {
   std::set<size_t> numbers;
   for (; !text.empty(); text.remove_prefix(1)) {
-    if (const auto placeholder = Placeholder(text)) numbers.insert(placeholder->first);
+    if (const auto placeholder = Words::Placeholder(text)) numbers.insert(placeholder->first);
   }
   return numbers;
 }
@@ -73,7 +63,7 @@ std::set<size_t> Placeholders(std::string_view text) {
 std::u32string Bare(std::string_view word) {
   std::u32string bare;
   while (!word.empty()) {
-    if (const auto placeholder = Placeholder(word)) {
+    if (const auto placeholder = Words::Placeholder(word)) {
       for (const char c : fmt::format("{{{}}}", placeholder->first)) bare += c;
       word.remove_prefix(placeholder->second);
     } else if (const char32_t c = TakeCharacter(word); !IsMark(c)) {

@@ -54,18 +54,23 @@ std::string Words::Translate(std::string_view term) {
 
 std::string Words::Fill(std::string_view pattern, std::span<const std::string> values) {
   std::string text;
-  const char* const end = pattern.data() + pattern.size();
-  for (const char* next = pattern.data(); next != end; ++next) {
-    if (*next == '{') {
-      size_t index = 0;
-      const auto [stop, error] = std::from_chars(next + 1, end, index);
-      if (error == std::errc() && stop != end && *stop == '}' && index < values.size()) {
-        text += values[index];
-        next = stop;
-        continue;
-      }
+  while (!pattern.empty()) {
+    if (const auto placeholder = Placeholder(pattern); placeholder && placeholder->first < values.size()) {
+      text += values[placeholder->first];
+      pattern.remove_prefix(placeholder->second);
+    } else {
+      text += pattern.front();
+      pattern.remove_prefix(1);
     }
-    text += *next;
   }
   return text;
+}
+
+std::optional<std::pair<size_t, size_t>> Words::Placeholder(std::string_view text) {
+  if (!text.starts_with('{')) return std::nullopt;
+  const char* const end = text.data() + text.size();
+  size_t number = 0;
+  const auto [stop, error] = std::from_chars(text.data() + 1, end, number);
+  if (error != std::errc() || stop == end || *stop != '}') return std::nullopt;
+  return std::pair(number, static_cast<size_t>(stop + 1 - text.data()));
 }

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The game's words in each language. Every file of assets/Text is a map of terms:
@@ -23,6 +25,8 @@ std::string Translate(std::string_view term);
 
 // Puts the values in place of "{0}", "{1}"... Any other brace, and a number without a value, stays as it is.
 std::string Fill(std::string_view pattern, std::span<const std::string> values);
+// The number of the placeholder with which the text begins, and the placeholder's length.
+std::optional<std::pair<size_t, size_t>> Placeholder(std::string_view text);
 
 //   Words::Format(Words::Translate("STR_FLOOR"), floor)
 template <class... Args>
