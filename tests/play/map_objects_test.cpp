@@ -106,7 +106,7 @@ TEST_F(MapObjects, AGateBarsTheWayUntilItsKeyIsTakenInThisMode) {
   const Vec3 beyond = MapBot::Find("G")->Position() + Vec3(0, 1, 0);
   for (int attempt = 0; attempt < 2; ++attempt) {
     Tap(Spot::InWorld(beyond));
-    ASSERT_TRUE(WaitForText("Locked. The key cannot be far.", 3));
+    ASSERT_TRUE(WaitForText("Locked. It wants its own key.", 3));
     Answer("btnOK2");
     EXPECT_GT(HeroDistanceTo(beyond), 1.4f);
   }
@@ -114,7 +114,7 @@ TEST_F(MapObjects, AGateBarsTheWayUntilItsKeyIsTakenInThisMode) {
   EXPECT_FALSE(IsShown("HeldKeyBadge.goBadge"));
 
   bot.Touch("k");
-  EXPECT_TRUE(Shows("Gate key taken: the locked gate will open."));
+  EXPECT_TRUE(Shows("Gate key taken: it opens its own gate."));
   Frames(2);
   EXPECT_TRUE(IsShown("HeldKeyBadge.goBadge")) << "the key stays in sight until it is used";
   bot.Touch("G");
@@ -131,7 +131,37 @@ TEST_F(MapObjects, AGateBarsTheWayUntilItsKeyIsTakenInThisMode) {
   Reopen();
   EXPECT_FALSE(IsShown("HeldKeyBadge.goBadge"));
   bot.Touch("G");
-  EXPECT_TRUE(Shows("Locked. The key cannot be far."));
+  EXPECT_TRUE(Shows("Locked. It wants its own key."));
+}
+
+// The other gate's key is held, and shown, while the first gate still wants its own.
+TEST_F(MapObjects, WhereTwoGatesStandEachOpensForItsOwnKeyAndSaysSo) {
+  VisitOwn(R"(
+  grid: |
+    ##..##
+    ##H.##
+    ##..##
+    ##G.##
+    ##..##
+    k.@..j
+  objects: {G: {is: Gate, key: k}, H: {is: Gate, key: j}, k: {is: Key}, j: {is: Key}})");
+  bot.Touch("j");
+  Frames(2);
+  ASSERT_TRUE(IsShown("HeldKeyBadge.goBadge"));
+  bot.Touch("G");
+  EXPECT_TRUE(Shows("Locked. It wants its own key."));
+  Answer("btnOK2");
+
+  bot.Touch("k");
+  for (const char* gate : {"G", "H"}) {
+    SCOPED_TRACE(gate);
+    bot.Touch(gate);
+    EXPECT_TRUE(Shows("Open this gate with its key?"));
+    Answer("btnOK");
+  }
+  RunFor(1);
+  EXPECT_FALSE(Stands("G"));
+  EXPECT_FALSE(Stands("H"));
 }
 
 TEST_F(MapObjects, ACharacterAnswersOnlyItsOwnConversationAndGivesOnce) {
