@@ -156,7 +156,7 @@ TEST_F(MapObjects, WhereTwoGatesStandEachOpensForItsOwnKeyAndSaysSo) {
   for (const char* gate : {"G", "H"}) {
     SCOPED_TRACE(gate);
     bot.Touch(gate);
-    EXPECT_TRUE(Shows("Open this gate with its key?"));
+    EXPECT_TRUE(Shows("Use Key to open Gate?"));
     Answer("btnOK");
   }
   RunFor(1);

@@ -6,6 +6,8 @@ namespace StringDictionary {
 inline constexpr const char* TAG_BULLET = "Bullet";
 inline constexpr const char* CAMPAIGN_MAP_REQUIRE_KEY_CHALLENGE = "Need 1 Key Challenge";
 inline constexpr const char* CAMPAIGN_MAP_MINE_NOTE = "Take the {0} Mine\n ({1} per min)";
+inline constexpr const char* CAMPAIGN_OPEN_GATE_SUCCESS_NOTE = "Use Key to open Gate?";
+inline constexpr const char* CAMPAIGN_OPEN_GATE_FAIL_NOTE = "Need Key!?";
 inline constexpr const char* NOT_ENOUGH_RESOURCE = "RESOURCE_NOT_ENOUGH";
 inline constexpr const char* ENHANCE_SUCCESS = "ENHANCE_SUCCESS";
 inline constexpr const char* CARD_MAX_ENHANCE_LEVEL = "CARD_MAX_LEVEL_ALERT";
