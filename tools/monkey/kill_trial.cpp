@@ -1,6 +1,8 @@
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "harness/battle_bot.h"
 #include "harness/map_bot.h"
 #include "lobby/chapters/chapters.h"
+#include "lobby/hub/home_scene.h"
 #include "monkey/auditor.h"
 #include "monkey/monkey.h"
 #include "monkey/trials.h"
@@ -30,8 +33,13 @@ constexpr std::string_view kAvoided[] = {"Play", "Fight", "Settings"};
 // those after the map is back, at 35 a second, with the credit at 0.5 s and an arena's reveal a second later.
 constexpr int kResultFrames = 130;
 constexpr int kMapFrames = 80;
-// How the killed game ends when its play is over and no kill was set, which is the trial's fault and not the game's.
+// How the killed game ends when no kill came: its play was over and none was set, or it outlived its limit.
 constexpr int kKillMissed = 3;
+// The real time after which a killed game ends as one whose kill did not come. Its play lasts some seconds of game
+// time, under half a second of real time in a plain build and a few in a sanitized one; the rest is for a busy machine.
+constexpr std::chrono::seconds kPlayLimit{60};
+// The trial waits longer, so that the game's own limit comes first.
+constexpr std::chrono::seconds kWaitLimit = kPlayLimit + std::chrono::seconds(30);
 
 // The kernel's timer hits a given microsecond, which another process could not.
 void KillAfter(int microseconds) {
@@ -117,6 +125,9 @@ class Spender {
   // Ends without the game's quit, whose save would be judged as the kill's.
   [[noreturn]] void Run(bool isFight) {
     try {
+      // Whatever holds it up, it ends as a game whose kill did not come.
+      std::signal(SIGALRM, [](int) { _exit(kKillMissed); });
+      alarm(kPlayLimit.count());
       game.StartWatched("HomeScene");
       game.afterSave = [this] {
         if (!std::exchange(isSaving, false)) return;
@@ -303,11 +314,18 @@ std::string Judge(const Won& won, bool isWinSaved) {
   return "";
 }
 
-// The moments that the killed game journaled, after the one on the disk as it started.
-std::vector<Moment> ReadJournal(int file, uint64_t atStart) {
+// The moments that the killed game journaled, after the one on the disk as it started. None if it has not ended by
+// `deadline`.
+std::optional<std::vector<Moment>> ReadJournal(int file, uint64_t atStart,
+                                               std::chrono::steady_clock::time_point deadline) {
   std::vector<Moment> moments{{.digest = atStart, .isSaved = true}, {.isSaveOver = true}};
   Moment moment;
   for (size_t got = 0;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return std::nullopt;
+    pollfd ready{.fd = file, .events = POLLIN};
+    // The deadline is looked at again on the next turn.
+    if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
     const ssize_t count = read(file, reinterpret_cast<char*>(&moment) + got, sizeof moment - got);
     if (count <= 0) return moments;
     got += static_cast<size_t>(count);
@@ -321,6 +339,13 @@ bool KillTrial(const Setup& setup, int kills) {
   const ScratchFolder folder, notesFolder;
   const std::string notes = notesFolder.Path() + "/won.json";
   RunOptions options = setup.WriteSave(folder.Path());
+  SavedDigest(options, [](uint64_t) {
+    // The lobby sends a new player to chapter 1's map before it offers anything to claim, buy or upgrade.
+    if (!HomeScene::CheckPassFirstChapter())
+      throw CannotStart(
+          "The kill trial tried nothing: a new player is sent from the lobby into chapter 1. Start it with --chapter 2 "
+          "or higher, or --from a save past chapter 1.");
+  });
   int looks = 0, cutShort = 0, wins = 0, arenas = 0, waiting = 0;
   for (int kill = 1; kill <= kills; ++kill) {
     // Funds run out, but there is always something to claim on a new day.
@@ -334,10 +359,17 @@ bool KillTrial(const Setup& setup, int kills) {
     if (pipe(journal) != 0) throw std::runtime_error("cannot make a pipe");
     const int child = Fork([&] { Spender(options, journal[1], notes).Run(isFight); });
     close(journal[1]);
-    const std::vector<Moment> moments = ReadJournal(journal[0], atStart);
+    const auto journaled = ReadJournal(journal[0], atStart, std::chrono::steady_clock::now() + kWaitLimit);
+    if (!journaled) ::kill(child, SIGKILL);
     int status = 0;
     const bool wasKilled = waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     close(journal[0]);
+    if (!journaled) {
+      fmt::print("FAULT at kill {}: the killed game did not end within {} s, even at its own limit\n", kill,
+                 kWaitLimit.count());
+      return false;
+    }
+    const std::vector<Moment>& moments = *journaled;
     looks += static_cast<int>(std::ranges::count(moments, false, &Moment::isSaveOver)) - 1;
 
     // Whatever was shown as gained is saved as its frame ends.

@@ -2,6 +2,9 @@
 
 #include "monkey/trials.h"
 
+// Apart from a fault's 1.
+constexpr int kCannotStart = 2;
+
 int main(int argc, char** argv) {
   Setup setup;
   double seconds = 600;
@@ -16,7 +19,8 @@ int main(int argc, char** argv) {
   CLI::App* play = cli.add_subcommand("play", "Random play");
   play->add_option("--seconds", seconds, "Of game time")->capture_default_str();
   play->add_option("--shot", shotFile, "Where to leave a picture of a fault");
-  CLI::App* kill = cli.add_subcommand("kill", "Kills while claiming, buying, upgrading and winning map fights");
+  CLI::App* kill =
+      cli.add_subcommand("kill", "Kills while claiming, buying, upgrading and winning map fights, past chapter 1");
   kill->add_option("--times", kills)->capture_default_str();
   CLI::App* spoil = cli.add_subcommand("spoil", "Spoils each stored value in turn");
   CLI::App* remove = cli.add_subcommand("remove", "Takes each asset file away in turn");
@@ -29,6 +33,10 @@ int main(int argc, char** argv) {
                          : *spoil ? SpoilTrial(setup, only)
                                   : MissingAssetTrial(setup, only);
     return isSound ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const CannotStart& reason) {
+    // Neither sound nor a fault: nothing was tried.
+    fmt::print("{}\n", reason.what());
+    return kCannotStart;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "harness/harness.h"
@@ -19,9 +20,15 @@ struct Setup {
 
 // Each prints what it did, and answers false when it found a fault.
 
+// Thrown before a trial has tried anything, when the save that it was given cannot start it.
+struct CannotStart : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // Random play for so many seconds of game time. A failure leaves its picture in `shotFile`, if that is given.
 bool PlayTrial(const Setup& setup, double seconds, const std::string& shotFile);
-// Kills a game that is claiming, buying and upgrading. Its save must hold a moment that the game was in.
+// Kills a game that is claiming, buying and upgrading. Its save must hold a moment that the game was in. A new
+// player's save cannot start it.
 bool KillTrial(const Setup& setup, int kills);
 // Spoils each stored value in turn (the cases whose names hold `only`), then goes on the tour.
 bool SpoilTrial(const Setup& setup, const std::string& only);

@@ -88,7 +88,7 @@ void HomeScene::OnUpdate() {
   tfAlertDailyQuest->SetActive(HasMissionToClaim());
 }
 
-bool HomeScene::CheckPassFirstChapter() const {
+bool HomeScene::CheckPassFirstChapter() {
   return GameData::UserData().BOCampaignProgress.CurrChapterEasy() > STARTER_CHAPTER_LV;
 }
 

@@ -18,12 +18,14 @@ class HomeScene : public Component {
   static constexpr char STR_AFK[] = "AFK";
   static constexpr char STR_TOWER[] = "LegendTower";
 
+  // False for a new player, whom the lobby sends on into chapter 1.
+  static bool CheckPassFirstChapter();
+
  private:
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
 
-  bool CheckPassFirstChapter() const;
   void CheckShowArena() {}
   void BindTabs();
   void BindSideButtons();
