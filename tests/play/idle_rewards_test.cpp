@@ -246,6 +246,8 @@ TEST_F(IdleRewards, ADamagedOldNoteCarriesAtMostTheCap) {
   const int64_t now = Time::Utc().time_since_epoch().count();
   Prefs::SetString("lasttimecollect", std::to_string(now + 60 * 60'000));
   Prefs::SetString("lasttimecollectahead", "0");
+  // As a save of the version before the count.
+  Prefs::Delete("lasttimecounted");
   ReturnAfter(0);
   EXPECT_THAT(Timer(), testing::StartsWith("08:00:0"));
   EXPECT_EQ(GoldFromTap("btnClaim"), GoldFor(8));
