@@ -33,8 +33,8 @@ constexpr std::string_view kAvoided[] = {"Play", "Fight", "Settings"};
 // those after the map is back, at 35 a second, with the credit at 0.5 s and an arena's reveal a second later.
 constexpr int kResultFrames = 130;
 constexpr int kMapFrames = 80;
-// How the killed game ends when no kill came: its play was over and none was set, or it outlived its limit.
-constexpr int kKillMissed = 3;
+// How the killed game ends when no kill came: its play was over and none was set; or it outlived its limit.
+constexpr int kKillMissed = 3, kKillLate = 4;
 // The real time after which a killed game ends as one whose kill did not come. Its play lasts some seconds of game
 // time, under half a second of real time in a plain build and a few in a sanitized one; the rest is for a busy machine.
 constexpr std::chrono::seconds kPlayLimit{60};
@@ -125,8 +125,8 @@ class Spender {
   // Ends without the game's quit, whose save would be judged as the kill's.
   [[noreturn]] void Run(bool isFight) {
     try {
-      // Whatever holds it up, it ends as a game whose kill did not come.
-      std::signal(SIGALRM, [](int) { _exit(kKillMissed); });
+      // Whatever holds it up, it ends as a game whose kill did not come in time.
+      std::signal(SIGALRM, [](int) { _exit(kKillLate); });
       alarm(kPlayLimit.count());
       game.StartWatched("HomeScene");
       game.afterSave = [this] {
@@ -378,8 +378,10 @@ bool KillTrial(const Setup& setup, int kills) {
       fmt::print("FAULT at kill {}: shown and not saved at once: {}\n", kill, unsaved->unsaved.data());
       return false;
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kKillMissed) {
-      fmt::print("FAULT at kill {}: the kill did not come\n", kill);
+    if (WIFEXITED(status) && (WEXITSTATUS(status) == kKillMissed || WEXITSTATUS(status) == kKillLate)) {
+      fmt::print("FAULT at kill {}: the kill did not come {}\n", kill,
+                 WEXITSTATUS(status) == kKillLate ? fmt::format("within {} s of real time", kPlayLimit.count())
+                                                  : "before its play was over");
       return false;
     }
     // Every saved moment but the last reached the disk in full, and the last one too unless the kill fell inside its
