@@ -14,6 +14,7 @@
 #include "framework/tutorial/tutorial_controller.h"
 #include "lobby/altar/altar_hero_ui.h"
 #include "lobby/cards/normal_team_manager_ui.h"
+#include "lobby/hub/home_scene.h"
 #include "lobby/hub/show_unlock_function.h"
 #include "lobby/shop/shop_panel.h"
 
@@ -47,7 +48,7 @@ bool CanUpgradeHero() {
 // The lobby sends a new player straight back, which without a word looks like a broken button.
 void SayIfHomeIsClosed() {
   constexpr float kPastTheCoverSeconds = 4;
-  if (GameData::UserData().BOCampaignProgress.CurrChapterEasy() > 1 || GameConfig::Instance().IsTesting) return;
+  if (HomeScene::CheckPassFirstChapter() || GameConfig::Instance().IsTesting) return;
   ToastUI::Instance().Show(Words::Translate("HUD_HOME_CLOSED"), false, kPastTheCoverSeconds);
 }
 
